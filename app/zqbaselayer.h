@@ -1,0 +1,49 @@
+// The interface through which KarvoMain drives a screen layer, and the
+// textured-quad helpers that the layers and the stones draw with.
+//
+// Layer units: origin at the lower-left corner of the client area, y up, the
+// client height is 1.0 and the width is client width / client height.
+#pragma once
+
+#include <cstdint>
+
+namespace ZQ {
+
+class BaseLayer {
+ public:
+  BaseLayer() = default;
+  BaseLayer(const BaseLayer&) = delete;
+  BaseLayer& operator=(const BaseLayer&) = delete;
+
+  virtual ~BaseLayer();
+  // Applies KarvoMain's client size through this layer's own OnSize; 1.
+  virtual int Init();
+  virtual int Release();
+  virtual void OnSize(int width, int height);
+  // Non-zero return values of the three pointer operations mean "consumed".
+  virtual int OnMouseMove(float x, float y);
+  virtual int OnMouseDown(uint16_t button);
+  virtual int OnMouseUp(uint16_t button);
+  virtual void Render() = 0;
+  // Enables texturing and binds texture with linear filtering.
+  virtual void BindTexture(uint32_t texture);
+  virtual void UnbindTexture();
+  // pos = x0, x1, y0, y1; uv = s0, s1, t0, t1. Draws through DrawTriangles.
+  virtual void DrawQuad(const float pos[4], const float uv[4]);
+  // Indexed textured triangles from client arrays; binds nothing, sets no colour.
+  virtual void DrawTriangles(const float* xyz, int vertexCount, const float* uv,
+                             const uint16_t* indices, int indexCount);
+
+  float GetAspect() const { return m_fAspect; }
+  const float* GetViewRect() const { return m_ViewRect; }
+  float GetMouseX() const { return m_fMouseX; }
+  float GetMouseY() const { return m_fMouseY; }
+
+ protected:
+  float m_fAspect = 1.0f;                        // client height / client width
+  float m_ViewRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height in layer units
+  float m_fMouseX = 0.0f;
+  float m_fMouseY = 0.0f;
+};
+
+}  // namespace ZQ

@@ -1,0 +1,29 @@
+// The player's two options, kept between runs in a 16-byte file:
+// "mlpt_zq\0", then m_bPlayerFirst and m_bPlayerWhite as little-endian int32.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/zqsingleton.h"
+
+namespace ZQ {
+
+class ConfigInfo : public Singleton<ConfigInfo> {
+ public:
+  ConfigInfo() = default;
+  virtual ~ConfigInfo();
+
+  // 1 when the file was read, or was missing and could be created with the
+  // current values; 0 when it can neither be read nor created. A wrong
+  // signature leaves both fields as they are.
+  int Load(const std::wstring& path);
+  // Writes the whole file through a temporary beside it, so a failed write
+  // never leaves a cut file behind; 0 when anything fails.
+  int Save(const std::wstring& path);
+
+  int32_t m_bPlayerFirst = 1;  // non-zero: the player opens each new game
+  int32_t m_bPlayerWhite = 1;  // non-zero: the player's stones are white
+};
+
+}  // namespace ZQ

@@ -1,0 +1,60 @@
+#include "app/zqdiag.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+namespace ZQ {
+
+namespace {
+
+DiagSink g_Sink = nullptr;
+
+// The text formatted from format and args; grows the buffer until it fits.
+std::wstring FormatV(const wchar_t* format, va_list args) {
+  std::vector<wchar_t> buffer(256);
+  for (;;) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vswprintf(buffer.data(), buffer.size(), format, copy);
+    va_end(copy);
+    if (n >= 0) return std::wstring(buffer.data(), static_cast<size_t>(n));
+    // vswprintf reports -1 both for a short buffer and for a bad conversion;
+    // past 64 KiB it can only be the latter, so give up with what we have.
+    if (buffer.size() >= 65536) return std::wstring(format);
+    buffer.resize(buffer.size() * 4);
+  }
+}
+
+const char* BaseName(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+}  // namespace
+
+void Diag(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::wstring text = FormatV(format, args);
+  va_end(args);
+  if (g_Sink) {
+    g_Sink(text);
+    return;
+  }
+  std::wprintf(L"%ls", text.c_str());
+  std::fflush(stdout);
+}
+
+void SetDiagSink(DiagSink sink) { g_Sink = sink; }
+
+void AssertFail(const char* condition, const char* file, int line) {
+  // stderr, not stdout: the assertion may fire while stdout has the other orientation.
+  std::fprintf(stderr, "Assertion failed: %s, file %s, line %d\n", condition, BaseName(file), line);
+  std::abort();
+}
+
+}  // namespace ZQ

@@ -1,0 +1,8 @@
+#include <clocale>
+
+#include "app/zqwindowshell.h"
+
+int main() {
+  std::setlocale(LC_ALL, "");
+  return ZQ::RunWindowShell();
+}

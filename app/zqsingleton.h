@@ -1,0 +1,35 @@
+// The one instance of a class, reachable from anywhere.
+//
+// A class T derives from Singleton<T>; constructing the one T registers it and
+// destroying it unregisters it. A second live instance, or destroying one when
+// none is registered, is a broken invariant.
+#pragma once
+
+#include "app/zqdiag.h"
+
+namespace ZQ {
+
+template <typename T>
+class Singleton {
+ public:
+  Singleton(const Singleton&) = delete;
+  Singleton& operator=(const Singleton&) = delete;
+
+  // The registered instance, or null while none exists.
+  static T* GetSingleton() { return ms_Singleton; }
+
+ protected:
+  Singleton() {
+    ZQ_ASSERT(!ms_Singleton);
+    ms_Singleton = static_cast<T*>(this);
+  }
+  ~Singleton() {
+    ZQ_ASSERT(ms_Singleton);
+    ms_Singleton = nullptr;
+  }
+
+ private:
+  static inline T* ms_Singleton = nullptr;
+};
+
+}  // namespace ZQ

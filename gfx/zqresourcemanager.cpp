@@ -1,0 +1,7 @@
+#include "gfx/zqresourcemanager.h"
+
+namespace ZQ {
+
+ResourceManager::~ResourceManager() = default;
+
+}  // namespace ZQ

@@ -1,0 +1,72 @@
+#include "tests/support/zqglcontext.h"
+
+#include <FreeImage.h>
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+
+namespace ZQTest {
+
+GLContext::GLContext(int width, int height) : m_nWidth(width), m_nHeight(height) {
+  if (!glfwInit()) return;
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
+  glfwWindowHint(GLFW_RED_BITS, 8);
+  glfwWindowHint(GLFW_GREEN_BITS, 8);
+  glfwWindowHint(GLFW_BLUE_BITS, 8);
+  glfwWindowHint(GLFW_ALPHA_BITS, 8);
+  glfwWindowHint(GLFW_DEPTH_BITS, 16);
+  glfwWindowHint(GLFW_STENCIL_BITS, 1);
+  m_pWindow = glfwCreateWindow(width, height, "test", nullptr, nullptr);
+  if (!m_pWindow) return;
+  glfwMakeContextCurrent(m_pWindow);
+  if (glewInit() != GLEW_OK) {
+    glfwDestroyWindow(m_pWindow);
+    m_pWindow = nullptr;
+    return;
+  }
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+GLContext::~GLContext() {
+  if (m_pWindow) {
+    glfwMakeContextCurrent(nullptr);
+    glfwDestroyWindow(m_pWindow);
+  }
+  glfwTerminate();
+}
+
+std::vector<uint32_t> GLContext::ReadPixels() const {
+  std::vector<uint32_t> pixels(static_cast<size_t>(m_nWidth) * m_nHeight);
+  glFinish();
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, m_nWidth, m_nHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+  return pixels;
+}
+
+uint32_t GLContext::Pixel(int x, int yFromBottom) const {
+  uint32_t pixel = 0;
+  glFinish();
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, yFromBottom, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &pixel);
+  return pixel;
+}
+
+bool GLContext::SavePng(const char* path) const {
+  std::vector<uint32_t> pixels = ReadPixels();
+  // FreeImage also stores rows bottom-up, so the rows go across unchanged.
+  FIBITMAP* bitmap = FreeImage_Allocate(m_nWidth, m_nHeight, 32);
+  if (!bitmap) return false;
+  for (int y = 0; y < m_nHeight; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(FreeImage_GetScanLine(bitmap, y));
+    for (int x = 0; x < m_nWidth; ++x) row[x] = pixels[static_cast<size_t>(y) * m_nWidth + x] | 0xFF000000u;
+  }
+  bool saved = FreeImage_Save(FIF_PNG, bitmap, path, 0) != 0;
+  FreeImage_Unload(bitmap);
+  return saved;
+}
+
+}  // namespace ZQTest
