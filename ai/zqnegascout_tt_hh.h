@@ -1,0 +1,36 @@
+// The computer's engine: NegaScout with a transposition table and history
+// ordering, scoring its leaves with the attached Eveluation.
+#pragma once
+
+#include "ai/zqhistoryheuristic.h"
+#include "ai/zqsearchengine.h"
+#include "ai/zqtranspositiontable.h"
+
+namespace ZQ {
+
+// Window of the root search; a decided game scores ±9999.
+#define ZQ_SEARCH_INFINITY 20000
+#define ZQ_WIN_SCORE 9999
+
+class NegaScout_TT_HH : public TranspositionTable, public HistoryHeuristic, public SearchEngine {
+ public:
+  NegaScout_TT_HH();
+  virtual ~NegaScout_TT_HH();
+
+  virtual void ChooseMove(unsigned char* board, int side) override;
+
+  // Statistics of the last ChooseMove: the root's value and the number of
+  // search nodes visited, the root included.
+  int LastValue() const { return m_nLastValue; }
+  int NodeCount() const { return m_nNodeCount; }
+
+ protected:
+  // Value of m_Board for the side to move with depth plies left.
+  int SearchNode(int depth, int alpha, int beta);
+
+ private:
+  int m_nLastValue;
+  int m_nNodeCount;
+};
+
+}  // namespace ZQ
