@@ -1,7 +1,76 @@
 #include "gfx/zqresourcemanager.h"
 
+#include <FreeImage.h>
+
+#include "app/zqdiag.h"
+#include "gfx/zqfont.h"
+#include "gfx/zqnativepath.h"
+#include "gfx/zqtexture.h"
+
 namespace ZQ {
 
-ResourceManager::~ResourceManager() = default;
+namespace {
+
+// Decodes a picture file, recognising its format by content first and by the
+// file name's extension second; null when nothing readable came of it.
+FIBITMAP* DecodePicture(const std::wstring& path) {
+  std::string nativePath;
+  if (!ToNativePath(path, &nativePath)) return nullptr;
+  FREE_IMAGE_FORMAT format = FreeImage_GetFileType(nativePath.c_str(), 0);
+  if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(nativePath.c_str());
+  if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return nullptr;
+  return FreeImage_Load(format, nativePath.c_str(), 0);
+}
+
+}  // namespace
+
+ResourceManager::ResourceManager() { FreeImage_Initialise(FALSE); }
+
+ResourceManager::~ResourceManager() {
+  for (const auto& texture : m_Textures) delete texture.second;
+  m_Textures.clear();
+  for (const auto& font : m_Fonts) delete font.second;
+  m_Fonts.clear();
+  FreeImage_DeInitialise();
+}
+
+uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
+  // Step 1. Decode the file.
+  FIBITMAP* picture = DecodePicture(path);
+  if (!picture) {
+    Diag(L"load texture file %ls fail. \n", path.c_str());
+    return 0;
+  }
+
+  // Step 2. The decoder's rows are bottom-up and padded to 4 bytes, as the
+  // texture expects them.
+  const BITMAPINFOHEADER* header = FreeImage_GetInfoHeader(picture);
+  Texture* texture = new Texture;
+  const int created = texture->Create(header->biWidth, header->biHeight, header->biBitCount,
+                                      FreeImage_GetBits(picture));
+  FreeImage_Unload(picture);
+  if (!created) {
+    delete texture;
+    return 0;
+  }
+  m_Textures[texture->GetId()] = texture;
+  return texture->GetId();
+}
+
+int ResourceManager::LoadFont(const std::wstring& name, const std::wstring& path) {
+  if (m_Fonts.count(name)) return 0;
+  Font* font = new Font(name, path);
+  if (!font->IsValid()) {
+    delete font;
+    return 0;
+  }
+  m_Fonts[name] = font;
+  return 1;
+}
+
+Font* ResourceManager::GetFont(const std::wstring& name) const {
+  const auto found = m_Fonts.find(name);
+  return found == m_Fonts.end() ? nullptr : found->second;
+}
 
 }  // namespace ZQ

@@ -1,0 +1,34 @@
+// One OpenGL texture, with its full mipmap chain, made from decoded pixels.
+//
+// The pixels come as the picture decoder delivers them: rows padded to 4 bytes,
+// bottom row first, so t = 0 is the picture's bottom edge. Everyone but the
+// resource manager only sees the texture's GL name.
+#pragma once
+
+#include <cstdint>
+
+namespace ZQ {
+
+class Texture {
+ public:
+  Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  // Deletes the GL texture: the context must still be current.
+  virtual ~Texture();
+
+  // bpp 8 (luminance), 16 (luminance+alpha), 24 (BGR) or 32 (BGRA). Returns 1,
+  // or 0 for any other depth (no message) or when GLU refuses the pixels
+  // (message). The new texture is left bound. Call once per object.
+  int Create(int width, int height, int bpp, const uint8_t* pixels);
+
+  uint32_t GetId() const { return m_nId; }
+
+ private:
+  uint32_t m_nId = 0;
+  int32_t m_nWidth = 0;
+  int32_t m_nHeight = 0;
+  int32_t m_nBpp = 0;
+};
+
+}  // namespace ZQ
