@@ -15,13 +15,14 @@ class Singleton {
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
 
-  // The registered instance, or null while none exists.
-  static T* GetSingleton() { return ms_Singleton; }
+  // The registered instance, or null while none exists. The cast happens here,
+  // on a finished object, not in the constructor where T does not exist yet.
+  static T* GetSingleton() { return static_cast<T*>(ms_Singleton); }
 
  protected:
   Singleton() {
     ZQ_ASSERT(!ms_Singleton);
-    ms_Singleton = static_cast<T*>(this);
+    ms_Singleton = this;
   }
   ~Singleton() {
     ZQ_ASSERT(ms_Singleton);
@@ -29,7 +30,7 @@ class Singleton {
   }
 
  private:
-  static inline T* ms_Singleton = nullptr;
+  static inline Singleton* ms_Singleton = nullptr;
 };
 
 }  // namespace ZQ

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The real program in a scratch working directory on the current X display:
+# its report, the settings file it creates, the caption after a pointer move,
+# the studio page opened once at a close request, exit code 0 after it; and
+# exit code 1 when the working directory is read-only for the player.
+# Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW   (from the folder that holds Data/)
+set -u
+program=$1
+closer=$2
+root=$(pwd)
+scratch=$(mktemp -d)
+chmod 755 "$scratch"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  chmod -R u+w "$scratch" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$scratch/play/out.txt" ] && { echo "--- program output:"; cat "$scratch/play/out.txt"; }
+  exit 1
+}
+
+# A working directory as the player has it: the pictures and fonts, the icon.
+make_workdir() {
+  mkdir -p "$1"
+  ln -s "$root/Data" "$1/Data"
+  cp "$root/ZQKarvoEx.ico" "$1/"
+}
+
+# A stand-in for the desktop's opener that records what it was asked to open.
+mkdir "$scratch/bin"
+cat > "$scratch/bin/xdg-open" <<STUB
+#!/bin/sh
+echo "\$*" >> "$scratch/opened"
+STUB
+chmod +x "$scratch/bin/xdg-open"
+
+# Step 1. Start the game and wait for its window.
+make_workdir "$scratch/play"
+(cd "$scratch/play" && PATH="$scratch/bin:$PATH" exec "$program" > out.txt 2>&1) &
+pid=$!
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window appeared"
+
+# Step 2. The report, the window's size and the settings file.
+grep -q '^OpenGL 1.1 supported.$' "$scratch/play/out.txt" || fail "no version lines"
+grep -q '^Vendor:.' "$scratch/play/out.txt" || fail "no vendor line"
+grep -q '^Renderer:.' "$scratch/play/out.txt" || fail "no renderer line"
+grep -q '^Version:.' "$scratch/play/out.txt" || fail "no version line"
+xdotool getwindowgeometry "$window" | grep -q 'Geometry: 800x600' || fail "client area is not 800x600"
+expected_config=$(printf 'mlpt_zq\0\1\0\0\0\1\0\0\0' | od -An -tx1)
+[ "$(od -An -tx1 "$scratch/play/.config")" = "$expected_config" ] || fail "fresh .config is not the default 16 bytes"
+
+# Step 3. A pointer move shows its position in the caption.
+xdotool mousemove --window "$window" 123 45
+caption=""
+for _ in $(seq 1 50); do
+  caption=$(xdotool getwindowname "$window")
+  [ "$caption" = "ZQKarvo官方绿色版3.0[123,45] https://mlpt.example/" ] && break
+  sleep 0.1
+done
+[ "$caption" = "ZQKarvo官方绿色版3.0[123,45] https://mlpt.example/" ] || fail "caption is '$caption'"
+
+# Step 4. A close request ends the program normally and opens the studio's page once.
+"$closer" "$window"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit code $status after a close request"
+[ "$(cat "$scratch/opened" 2>/dev/null)" = "https://mlpt.example/" ] || fail "studio page opened as '$(cat "$scratch/opened" 2>/dev/null)'"
+
+# Step 5. A read-only working directory: start-up fails with a message and exit code 1.
+# Root ignores folder permissions, so run that as an unprivileged user, as a player would be.
+make_workdir "$scratch/readonly"
+chmod 555 "$scratch/readonly"
+run_as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+  run_as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  if [ -n "${XAUTHORITY:-}" ]; then
+    cp "$XAUTHORITY" "$scratch/xauth" && chmod 644 "$scratch/xauth"
+    export XAUTHORITY="$scratch/xauth"
+  fi
+fi
+(cd "$scratch/readonly" && HOME="$scratch" PATH="$scratch/bin:$PATH" exec "${run_as_player[@]}" "$program" > "$scratch/ro-out.txt" 2>&1)
+status=$?
+[ "$status" -eq 1 ] || { cat "$scratch/ro-out.txt"; fail "exit code $status in a read-only folder"; }
+grep -q '\.config' "$scratch/ro-out.txt" || { cat "$scratch/ro-out.txt"; fail "no message names .config"; }
+[ ! -e "$scratch/readonly/.config" ] || fail ".config appeared in the read-only folder"
+
+echo "shell end to end: all steps passed"
