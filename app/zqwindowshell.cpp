@@ -13,12 +13,11 @@
 #include "app/zqdiag.h"
 #include "app/zqglreport.h"
 #include "app/zqkarvomain.h"
+#include "app/zqstudio.h"
 
 extern char** environ;
 
 namespace ZQ {
-
-const wchar_t kStudioAddress[] = L"https://mlpt.example/";
 
 namespace {
 

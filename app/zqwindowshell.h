@@ -6,10 +6,6 @@
 
 namespace ZQ {
 
-// The studio's web address: the end of the caption, the page opened at exit
-// and the about text.
-extern const wchar_t kStudioAddress[];
-
 // Runs the whole program; the process exit code: 0 after a normal close,
 // 1 when start-up failed.
 int RunWindowShell();

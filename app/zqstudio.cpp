@@ -1,0 +1,7 @@
+#include "app/zqstudio.h"
+
+namespace ZQ {
+
+const wchar_t kStudioAddress[] = L"https://mlpt.example/";
+
+}  // namespace ZQ

@@ -1,0 +1,10 @@
+// The studio behind the game.
+#pragma once
+
+namespace ZQ {
+
+// The studio's web address: the end of the window caption, the page opened
+// when the window goes, and the about text.
+extern const wchar_t kStudioAddress[];
+
+}  // namespace ZQ
