@@ -5,6 +5,8 @@
 #include <FreeImage.h>
 #include <spawn.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cwchar>
 #include <string>
@@ -32,6 +34,12 @@ const char kIconFile[] = "ZQKarvoEx.ico";
 // whether a frame has been asked for since the last one.
 GLFWwindow* g_pWindow = nullptr;
 bool g_bFrameRequested = false;
+// Set by a termination signal (a desktop logging out, Ctrl+C in a terminal):
+// the loop wakes at least every tick and then leaves the normal way, so the
+// settings are still written.
+volatile std::sig_atomic_t g_bTerminate = 0;
+
+void OnTerminateSignal(int) { g_bTerminate = 1; }
 
 std::string ToUtf8(const std::wstring& text) {
   std::string out;
@@ -184,7 +192,7 @@ void InstallCallbacks() {
 // as soon as an event asked for one.
 void RunMessageLoop() {
   Clock::time_point nextTick = Clock::now() + kFramePeriod;
-  while (!glfwWindowShouldClose(g_pWindow)) {
+  while (!glfwWindowShouldClose(g_pWindow) && !g_bTerminate) {
     double wait = std::chrono::duration<double>(nextTick - Clock::now()).count();
     if (wait > 0.0) glfwWaitEventsTimeout(wait);
     Clock::time_point now = Clock::now();
@@ -195,8 +203,9 @@ void RunMessageLoop() {
     }
     if (g_bFrameRequested) DrawFrame();
   }
-  // The window is going away: the counterpart of its destroy message.
-  OpenStudioPage();
+  // The window is going away at the player's request: the counterpart of its
+  // destroy message. A signal is no such request, so no browser opens then.
+  if (!g_bTerminate) OpenStudioPage();
 }
 
 void ReleaseGL() {
@@ -236,6 +245,9 @@ int RunWindowShell() {
     return 1;
   }
   InstallCallbacks();
+  std::signal(SIGTERM, OnTerminateSignal);
+  std::signal(SIGINT, OnTerminateSignal);
+  std::signal(SIGHUP, OnTerminateSignal);
   glfwShowWindow(g_pWindow);
   RunMessageLoop();
   return ShutdownApplication(app);

@@ -79,7 +79,25 @@ pid=""
 [ "$status" -eq 0 ] || fail "exit code $status after a close request"
 [ "$(cat "$scratch/opened" 2>/dev/null)" = "https://mlpt.example/" ] || fail "studio page opened as '$(cat "$scratch/opened" 2>/dev/null)'"
 
-# Step 5. A read-only working directory: start-up fails with a message and exit code 1.
+# Step 5. A termination signal also ends the program the normal way: the
+# settings file is written (a foreign one is replaced) and no page opens.
+make_workdir "$scratch/signal"
+printf 'not a settings file' > "$scratch/signal/.config"
+(cd "$scratch/signal" && PATH="$scratch/bin:$PATH" exec "$program" > /dev/null 2>&1) &
+pid=$!
+for _ in $(seq 1 100); do
+  [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] && break
+  sleep 0.2
+done
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
+[ "$(od -An -tx1 "$scratch/signal/.config")" = "$expected_config" ] || fail "settings not written after SIGTERM"
+[ "$(wc -l < "$scratch/opened")" -eq 1 ] || fail "a signal opened the studio page"
+
+# Step 6. A read-only working directory: start-up fails with a message and exit code 1.
 # Root ignores folder permissions, so run that as an unprivileged user, as a player would be.
 make_workdir "$scratch/readonly"
 chmod 555 "$scratch/readonly"
