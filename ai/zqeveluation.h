@@ -22,6 +22,9 @@ enum PatternCode {
   Seen = 255      // analysed; nothing recorded here
 };
 
+// Five in a row: the value of a decided game.
+#define ZQ_WIN_SCORE 9999
+
 // min(x, y, 14 - x, 14 - y): 0 on the border, 7 at the centre. Indexed [y][x].
 extern const int CellWeight[ZQ_GRID_NUM][ZQ_GRID_NUM];
 
@@ -52,8 +55,9 @@ class Eveluation {
   int m_PatternCount[2][20];                        // [stone value][code]
 
  private:
-  // Writes the line's non-zero marks into direction d of the cells it came from.
-  void CopyMarks(const int* cellX, const int* cellY, int length, int d);
+  // Classifies the line of length cells from (x0, y0) in steps of (dx, dy)
+  // around index pos and writes its marks into direction d of those cells.
+  void ScanLine(const unsigned char* board, int x0, int y0, int dx, int dy, int length, int pos, int d);
   int Decide(int side) const;
   int SumPatterns(const unsigned char* board, int side) const;
 };

@@ -8,9 +8,8 @@
 
 namespace ZQ {
 
-// Window of the root search; a decided game scores ±9999.
+// Bound of the root search's window.
 #define ZQ_SEARCH_INFINITY 20000
-#define ZQ_WIN_SCORE 9999
 
 class NegaScout_TT_HH : public TranspositionTable, public HistoryHeuristic, public SearchEngine {
  public:
