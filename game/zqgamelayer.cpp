@@ -1,9 +1,339 @@
 #include "game/zqgamelayer.h"
 
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "app/zqconfiginfo.h"
+#include "app/zqdiag.h"
+#include "game/zqchessobject.h"
+#include "gfx/zqresourcemanager.h"
+
 namespace ZQ {
 
-GameLayer::~GameLayer() = default;
+namespace {
 
-void GameLayer::Render() {}
+const int kBlack = 1;
+const int kWhite = 2;
+const uint8_t kComputerStone = 0;
+const uint8_t kPlayerStone = 1;
+const int kFiveInARow = 9999;  // the evaluation's value of a side's own five
+
+
+// The settings as they stand now; the defaults while there is no settings object.
+int PlayerIsWhite() {
+  const ConfigInfo* config = ConfigInfo::GetSingleton();
+  return config ? config->m_bPlayerWhite != 0 : 1;
+}
+
+uint32_t LoadPicture(const wchar_t* path) {
+  ResourceManager* resources = ResourceManager::GetSingleton();
+  return resources ? resources->LoadTexture(path) : 0;
+}
+
+}  // namespace
+
+GameLayer::GameLayer()
+    : m_pWhitePool(nullptr), m_pBlackPool(nullptr), m_ShowingList(ZQ_CELL_NUM, nullptr) {
+  m_pBlackPool = new ChessObjectPool(kBlack, ZQ_CELL_NUM);
+  m_pWhitePool = new ChessObjectPool(kWhite, ZQ_CELL_NUM);
+}
+
+GameLayer::~GameLayer() {
+  ClearBoard();
+  delete m_pBlackPool;
+  m_pBlackPool = nullptr;
+  delete m_pWhitePool;
+  m_pWhitePool = nullptr;
+}
+
+int GameLayer::Init() {
+  if (!BaseLayer::Init()) return 0;
+  // A missing or damaged picture ends start-up; the resource manager has
+  // already named the file.
+  m_nTextureBkg = LoadPicture(L"Data/bkg_main.png");
+  if (m_nTextureBkg == 0) return 0;
+  m_nTextureChess = LoadPicture(L"Data/bkg_chess.png");
+  if (m_nTextureChess == 0) return 0;
+  return 1;
+}
+
+int GameLayer::Release() {
+  return BaseLayer::Release();
+}
+
+void GameLayer::OnSize(int width, int height) {
+  BaseLayer::OnSize(width, height);
+  m_fBoardX = 0.09f;
+  m_fBoardY = 0.07f;
+  m_fBoardWidth = 0.85f;
+  m_fBoardHeight = 0.85f;
+}
+
+// ---------------------------------------------------------------------------
+// Board geometry
+
+GameLayer::Grid GameLayer::ComputeGrid() const {
+  // The picture's lines sit closer to its left and top edges than to the others.
+  const float lineLeft = m_fBoardX + 0.014f;
+  const float lineRight = m_fBoardX + m_fBoardWidth - 0.019f;
+  const float lineTop = m_fBoardY + m_fBoardHeight - 0.014f;
+  const float lineBottom = m_fBoardY + 0.019f;
+  // One pitch for both axes, from the horizontal extent.
+  const float pitch = (lineRight - lineLeft) / (ZQ_GRID_NUM - 1);
+  return Grid{lineLeft - pitch / 2, lineRight + pitch / 2, lineBottom - pitch / 2,
+              lineTop + pitch / 2, pitch};
+}
+
+int GameLayer::PointToCell(const float point[2], float cell[2], float* pitch) const {
+  cell[0] = 0.0f;
+  cell[1] = 0.0f;
+  const Grid grid = ComputeGrid();
+  if (pitch) *pitch = grid.pitch;
+  const bool inside = grid.left < point[0] && point[0] < grid.right && grid.bottom < point[1] &&
+                      point[1] < grid.top;
+  if (!inside) return 0;
+  cell[0] = (point[0] - grid.left) / ((grid.right - grid.left) / ZQ_GRID_NUM);
+  cell[1] = (point[1] - grid.bottom) / ((grid.top - grid.bottom) / ZQ_GRID_NUM);
+  return 1;
+}
+
+int GameLayer::PointToWholeCell(float x, float y, int cell[2]) const {
+  const float point[2] = {x, y};
+  float fraction[2];
+  if (!PointToCell(point, fraction, nullptr)) return 0;
+  // A point a hair inside the far edge can round up to 15.0.
+  cell[0] = std::min(static_cast<int>(fraction[0]), ZQ_GRID_NUM - 1);
+  cell[1] = std::min(static_cast<int>(fraction[1]), ZQ_GRID_NUM - 1);
+  return 1;
+}
+
+int GameLayer::CellToPos(const int cell[2], float pos[2], float* pitch) const {
+  const Grid grid = ComputeGrid();
+  pos[0] = grid.left + cell[0] * (grid.right - grid.left) / ZQ_GRID_NUM;
+  pos[1] = grid.bottom + cell[1] * (grid.top - grid.bottom) / ZQ_GRID_NUM;
+  if (pitch) *pitch = grid.pitch;
+  return 1;
+}
+
+int GameLayer::CellIndex(int column, int row) const {
+  // Unsigned, so that a negative coordinate fails the same checks.
+  const unsigned x = static_cast<unsigned>(column);
+  const unsigned y = static_cast<unsigned>(row);
+  ZQ_ASSERT(x < ZQ_GRID_NUM);
+  ZQ_ASSERT(y < ZQ_GRID_NUM);
+  return static_cast<int>(x + y * ZQ_GRID_NUM);
+}
+
+// ---------------------------------------------------------------------------
+// Stones on the board
+
+ChessObject*& GameLayer::Entry(size_t index) {
+  ZQ_ASSERT(index < m_ShowingList.size( ));
+  return m_ShowingList[index];
+}
+
+ChessObject* const& GameLayer::Entry(size_t index) const {
+  ZQ_ASSERT(index < m_ShowingList.size( ));
+  return m_ShowingList[index];
+}
+
+int GameLayer::IsOccupied(int index) const { return Entry(static_cast<size_t>(index)) != nullptr; }
+
+int GameLayer::IsOccupied(int x, int y) const { return IsOccupied(CellIndex(x, y)); }
+
+const ChessObject* GameLayer::GetStone(int x, int y) const {
+  return Entry(static_cast<size_t>(CellIndex(x, y)));
+}
+
+int GameLayer::PlayerPool() const { return PlayerIsWhite() ? kWhitePool : kBlackPool; }
+
+int GameLayer::ComputerPool() const { return PlayerIsWhite() ? kBlackPool : kWhitePool; }
+
+int GameLayer::TakeStone(int x, int y, int pool, ChessObject** out) {
+  *out = nullptr;
+  ChessObject* stone = nullptr;
+  if (pool == kBlackPool) stone = m_pBlackPool->Acquire();
+  if (pool == kWhitePool) stone = m_pWhitePool->Acquire();
+  if (!stone) return 0;
+  if (!stone->SetCell(x, y)) {
+    RecycleStone(stone);
+    return 0;
+  }
+  *out = stone;
+  return 1;
+}
+
+int GameLayer::PlaceStone(int x, int y, int pool) {
+  const int index = CellIndex(x, y);
+  if (IsOccupied(index)) return 0;
+  ChessObject* stone = nullptr;
+  if (!TakeStone(x, y, pool, &stone)) return 0;
+  Entry(static_cast<size_t>(index)) = stone;
+  return 1;
+}
+
+int GameLayer::RecycleStone(ChessObject* o) {
+  ZQ_ASSERT(o != NULL);
+  switch (o->GetState()) {
+    case kBlack:
+      m_pBlackPool->Recycle(o);
+      break;
+    case kWhite:
+      m_pWhitePool->Recycle(o);
+      break;
+    default:
+      // A stone of neither colour has no pool to go back to.
+      AssertFail("!o->GetState( )", __FILE__, __LINE__);
+  }
+  return 1;
+}
+
+void GameLayer::ClearBoard() {
+  for (ChessObject*& stone : m_ShowingList) {
+    if (!stone) continue;
+    RecycleStone(stone);
+    stone = nullptr;
+  }
+}
+
+int GameLayer::MarkStone(int x, int y, const std::wstring& name, int loop) {
+  ChessObject* stone = Entry(static_cast<size_t>(CellIndex(x, y)));
+  if (!stone) return 0;
+  stone->SetAnimation(name);
+  stone->SetLoop(loop);
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Turns
+
+void GameLayer::BuildBoard(std::vector<uint8_t>& out) const {
+  out.assign(ZQ_CELL_NUM, ZQ_CELL_EMPTY);
+  const int playerState = PlayerIsWhite() ? kWhite : kBlack;
+  for (size_t i = 0; i < m_ShowingList.size(); ++i) {
+    const ChessObject* stone = m_ShowingList[i];
+    if (stone) out[i] = stone->GetState() == playerState ? kPlayerStone : kComputerStone;
+  }
+}
+
+void GameLayer::PlaceReply(const std::vector<uint8_t>& board, int value) {
+  const int pool = value == kComputerStone ? ComputerPool() : PlayerPool();
+  for (int i = 0; i < ZQ_CELL_NUM; ++i) {
+    if (board[i] == value && !IsOccupied(i)) PlaceStone(i % ZQ_GRID_NUM, i / ZQ_GRID_NUM, pool);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+namespace {
+
+// Texture coordinates of the 1024-pixel sheets, from whole pixels.
+constexpr float Sheet(int pixels) { return pixels / 1024.0f; }
+
+}  // namespace
+
+void GameLayer::Render() {
+  // Step 1. Layer units onto the whole viewport.
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glScalef(2.0f * m_fAspect, 2.0f, 1.0f);
+  glTranslatef(-0.5f / m_fAspect, -0.5f, 0.0f);
+
+  // Step 2. Sprites cut out by their alpha; the textures are modulated by the
+  // current colour, which a modal dialog greys to dim the board.
+  glDisable(GL_LIGHTING);
+  glDisable(GL_CULL_FACE);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.1f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+  // Step 3. The pictures, without touching the depth buffer.
+  glDisable(GL_DEPTH_TEST);
+  DrawBackground();
+  DrawBoard();
+
+  // Step 4. Marker and stones all lie at depth 0: with "less", the opaque
+  // pixels of the marker, drawn first, keep the stone under it from showing.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  if (m_bPlaying) {
+    DrawHover();
+    DrawStones();
+  }
+
+  // Step 5. Undo everything but the depth test, which the application keeps on.
+  glDisable(GL_BLEND);
+  glDisable(GL_ALPHA_TEST);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+}
+
+void GameLayer::DrawPicture(uint32_t texture, const float pos[4], const float uv[4]) {
+  BindTexture(texture);
+  glPushMatrix();
+  DrawQuad(pos, uv);
+  glPopMatrix();
+  UnbindTexture();
+}
+
+void GameLayer::DrawBackground() {
+  // The top 650 rows of the picture, 910 pixels wide, over the whole view.
+  const float view[4] = {m_ViewRect[0], m_ViewRect[0] + m_ViewRect[2], m_ViewRect[1],
+                         m_ViewRect[1] + m_ViewRect[3]};
+  const float picture[4] = {0.0f, Sheet(910), Sheet(374), 1.0f};
+  DrawPicture(m_nTextureBkg, view, picture);
+
+  // The strip below it, turned a quarter counter-clockwise to stand upright
+  // right of the board: (u, v) lands at (1.05 - 0.75 v, 0.05 + 1.05 u).
+  const float strip[4] = {0.0f, 0.88f, 0.0f, 0.14f};
+  const float stripPicture[4] = {0.0f, Sheet(910), Sheet(374), Sheet(214)};
+  glPushMatrix();
+  glRotatef(90.0f, 0.0f, 0.0f, 1.0f);
+  glTranslatef(0.05f, -1.05f, 0.0f);
+  glScalef(1.05f, 0.75f, 1.0f);
+  DrawPicture(m_nTextureBkg, strip, stripPicture);
+  glPopMatrix();
+}
+
+void GameLayer::DrawBoard() {
+  // The sheet's 540-pixel board picture at its top-left corner.
+  const float board[4] = {m_fBoardX, m_fBoardX + m_fBoardWidth, m_fBoardY,
+                          m_fBoardY + m_fBoardHeight};
+  const float picture[4] = {0.0f, Sheet(540), Sheet(484), 1.0f};
+  DrawPicture(m_nTextureChess, board, picture);
+}
+
+void GameLayer::DrawHover() {
+  int cell[2];
+  if (!PointToWholeCell(m_fMouseX, m_fMouseY, cell)) return;
+  float pos[2];
+  float pitch = 0.0f;
+  CellToPos(cell, pos, &pitch);
+  float square[4];
+  SpriteSquare(pos, pitch, square);
+  // The sheet's bottom 160 rows, with t = 0 at the top vertices: the marker is
+  // drawn upside down with respect to the picture.
+  const int left = IsOccupied(cell[0], cell[1]) ? 160 : 0;
+  const float marker[4] = {Sheet(left), Sheet(left + 160), Sheet(160), 0.0f};
+  DrawPicture(m_nTextureChess, square, marker);
+}
+
+void GameLayer::DrawStones() {
+  for (ChessObject* stone : m_ShowingList) {
+    if (stone) stone->Render();
+  }
+}
 
 }  // namespace ZQ

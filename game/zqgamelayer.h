@@ -1,16 +1,114 @@
-// The lower screen layer: board, stones and play.
+// The lower screen layer: the board of 225 intersections, the stones on it,
+// the turns of player and computer, the end of a game, and the drawing of
+// background, board, pointer marker and stones.
+//
+// Cells: x is the column 0..14 from the left, y the row 0..14 from the bottom;
+// the board index of (x, y) is x + y * ZQ_GRID_NUM. The board array handed to
+// the computer holds 0 for its stones, 1 for the player's and 255 for empty
+// cells, whatever colours were chosen.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ai/zqboard.h"
 #include "app/zqbaselayer.h"
 #include "app/zqsingleton.h"
 
 namespace ZQ {
 
+class ChessObject;
+class ChessObjectPool;
+class SearchEngine;
+class MoveGenerator;
+class Eveluation;
+
 class GameLayer : public BaseLayer, public Singleton<GameLayer> {
  public:
-  GameLayer() = default;
+  // Pool choices of the placing operations.
+  enum { kBlackPool = 0, kWhitePool = 1 };
+
+  GameLayer();
   virtual ~GameLayer();
+
+  // Loads the two pictures and builds the computer opponent; 0 when a picture
+  // cannot be loaded (the resource manager has said which).
+  virtual int Init() override;
+  // Deletes the opponent; 1.
+  virtual int Release() override;
+  virtual void OnSize(int width, int height) override;
   virtual void Render() override;
+  virtual void DrawBackground();
+  virtual void DrawBoard();
+  virtual void DrawHover();
+  virtual void DrawStones();
+
+  int IsPlaying() const { return m_bPlaying; }
+  void SetPlaying(int playing) { m_bPlaying = playing; }
+  int IsGameOver() const { return m_bGameOver; }
+  void SetGameOver(int over) { m_bGameOver = over; }
+
+  // The cell under point, in fractions of a cell; 0 when the point is not
+  // strictly inside the grid area. pitch, when given, receives the pitch.
+  int PointToCell(const float point[2], float cell[2], float* pitch) const;
+  // The lower-left corner of the square around the cell's intersection; 1.
+  int CellToPos(const int cell[2], float pos[2], float* pitch) const;
+  int CellIndex(int x, int y) const;
+  int IsOccupied(int index) const;
+  int IsOccupied(int x, int y) const;
+  // The stone standing on (x, y), or null.
+  const ChessObject* GetStone(int x, int y) const;
+
+  // A stone from the chosen pool, set up at (x, y) but not yet on the board.
+  int TakeStone(int x, int y, int pool, ChessObject** out);
+  // 0 when the cell is taken or no stone can be set up there.
+  int PlaceStone(int x, int y, int pool);
+  int RecycleStone(ChessObject* o);
+  void ClearBoard();
+  // Makes the stone on (x, y) play the named animation; 0 when there is none.
+  int MarkStone(int x, int y, const std::wstring& name, int loop);
+
+  // The board array of the stones now standing.
+  void BuildBoard(std::vector<uint8_t>& out) const;
+  // Places a stone of the side that value denotes (0 the computer, 1 the
+  // player) on every empty cell whose byte in board equals value.
+  void PlaceReply(const std::vector<uint8_t>& board, int value);
+
+  uint32_t GetChessTexture() const { return m_nTextureChess; }
+
+ protected:
+  float m_fBoardX = 0.0f;  // rectangle of the board picture, layer units
+  float m_fBoardY = 0.0f;
+  float m_fBoardWidth = 1.0f;
+  float m_fBoardHeight = 1.0f;
+  ChessObjectPool* m_pWhitePool = nullptr;
+  ChessObjectPool* m_pBlackPool = nullptr;
+  std::vector<ChessObject*> m_ShowingList;  // the stone on each board index, or null
+  uint32_t m_nTextureBkg = 0;
+  uint32_t m_nTextureChess = 0;
+  SearchEngine* m_pSearchEngine = nullptr;  // owned
+  MoveGenerator* m_pMoveGenerator = nullptr;  // owned by the engine
+  Eveluation* m_pEveluation = nullptr;        // owned by the engine
+  int m_bPlaying = 0;
+  int m_bGameOver = 0;
+
+ private:
+  // The lines of the board picture and the grid area around them.
+  struct Grid {
+    float left, right, bottom, top;  // grid area, half a pitch outside the outer lines
+    float pitch;
+  };
+  Grid ComputeGrid() const;
+  // The whole cell under the point; 0 outside the grid area.
+  int PointToWholeCell(float x, float y, int cell[2]) const;
+  ChessObject*& Entry(size_t index);
+  ChessObject* const& Entry(size_t index) const;
+  // One textured rectangle: pos = x0, x1, y0, y1; uv = s0, s1, t0, t1.
+  void DrawPicture(uint32_t texture, const float pos[4], const float uv[4]);
+  int PlayerPool() const;
+  int ComputerPool() const;
 };
 
 }  // namespace ZQ

@@ -1,0 +1,141 @@
+#include "game/zqchessobject.h"
+
+#include <GL/glew.h>
+
+#include "app/zqdiag.h"
+#include "game/zqgamelayer.h"
+#include "game/zqtickcount.h"
+
+namespace ZQ {
+
+namespace {
+
+const float kSpriteSize = 0.055f;  // layer units, whatever the pitch
+const int kSheetSize = 1024;       // pixels on a side of the sprite sheet
+const int kSpritePixels = 155;
+const int kFireFrames = 5;
+const uint16_t kQuadIndices[6] = {0, 1, 3, 3, 1, 2};
+
+const wchar_t kNormal[] = L"normal";
+const wchar_t kFire[] = L"fire";
+
+// The sprite's top row on the sheet: black stones in the row from pixel 545
+// down, white ones in the row below it.
+int SheetTop(int state) { return 545 + kSpritePixels * (state - 1); }
+
+float SheetS(int pixels) { return static_cast<float>(pixels) / kSheetSize; }
+// The sheet is uploaded bottom row first.
+float SheetT(int pixelsFromTop) { return 1.0f - static_cast<float>(pixelsFromTop) / kSheetSize; }
+
+}  // namespace
+
+void SpriteSquare(const float pos[2], float pitch, float square[4]) {
+  square[0] = pos[0] + (pitch - kSpriteSize) / 2;
+  square[1] = square[0] + kSpriteSize;
+  square[2] = pos[1] + (pitch - kSpriteSize) / 2;
+  square[3] = square[2] + kSpriteSize;
+}
+
+ChessObject::ChessObject(int state) : m_nState(state) {}
+
+ChessObject::~ChessObject() = default;
+
+int ChessObject::SetCell(int x, int y) {
+  m_nCellX = x;
+  m_nCellY = y;
+  GameLayer* layer = GameLayer::GetSingleton();
+  if (!layer) return 0;
+  const int cell[2] = {x, y};
+  float pos[2];
+  layer->CellToPos(cell, pos, &m_fCellSize);
+  m_fPosX = pos[0];
+  m_fPosY = pos[1];
+  BuildAnimations(layer->GetChessTexture());
+  m_nFrame = 0;
+  m_bLoop = 1;
+  m_bAnimate = 1;
+  SetAnimation(kNormal);
+  return 1;
+}
+
+// Rebuilds both frame lists for the current cell, reusing their storage.
+void ChessObject::BuildAnimations(uint32_t texture) {
+  // Step 1. The sprite square, centred in the cell square.
+  const float pos[2] = {m_fPosX, m_fPosY};
+  float square[4];
+  SpriteSquare(pos, m_fCellSize, square);
+  const float x0 = square[0], x1 = square[1], y0 = square[2], y1 = square[3];
+  const float t0 = SheetT(SheetTop(m_nState));
+  const float t1 = SheetT(SheetTop(m_nState) + kSpritePixels);
+
+  // Step 2. One frame per sheet column: "normal" is column 0, "fire" 1 to 5.
+  auto frameAt = [&](int column) {
+    const float s0 = SheetS(kSpritePixels * column);
+    const float s1 = SheetS(kSpritePixels * (column + 1));
+    return SpriteFrame{{x0, y1, 0.0f, x1, y1, 0.0f, x1, y0, 0.0f, x0, y0, 0.0f},
+                       texture,
+                       {s0, t0, s1, t0, s1, t1, s0, t1}};
+  };
+  std::vector<SpriteFrame>& normal = m_Animations[kNormal];
+  normal.clear();
+  normal.push_back(frameAt(0));
+  std::vector<SpriteFrame>& fire = m_Animations[kFire];
+  fire.clear();
+  for (int j = 0; j < kFireFrames; ++j) fire.push_back(frameAt(j + 1));
+}
+
+void ChessObject::SetAnimation(const std::wstring& name) { m_sAnimation = name; }
+
+void ChessObject::Render() {
+  auto found = m_Animations.find(m_sAnimation);
+  if (found == m_Animations.end() || found->second.empty()) return;
+  const std::vector<SpriteFrame>& frames = found->second;
+  if (!m_bAnimate) {
+    DrawSprite(frames[0]);
+    return;
+  }
+  // The index may stand one past the end since the last advance.
+  if (m_nFrame >= frames.size()) m_nFrame = m_bLoop ? 0 : static_cast<unsigned int>(frames.size() - 1);
+  DrawSprite(frames[m_nFrame]);
+  // Modulo 2^32 and signed, so the wrap of the counter does not stall the beat.
+  const uint32_t now = TickCount();
+  const int32_t elapsed = static_cast<int32_t>(now - m_nLastTick);
+  if (static_cast<float>(elapsed) > m_fFrameTime * 1000) {
+    m_nLastTick = now;
+    ++m_nFrame;
+  }
+}
+
+void ChessObject::DrawSprite(const SpriteFrame& frame) {
+  GameLayer* layer = GameLayer::GetSingleton();
+  if (!layer) return;
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  layer->BindTexture(frame.m_nTexture);
+  layer->DrawTriangles(frame.m_Vertices, 4, frame.m_TexCoords, kQuadIndices, 6);
+  layer->UnbindTexture();
+  glPopMatrix();
+}
+
+ChessObjectPool::ChessObjectPool(int state, int count) : m_State(state), m_nTotal(count) {
+  for (int i = 0; i < m_nTotal; ++i) m_FreeList.push_back(new ChessObject(m_State));
+}
+
+ChessObjectPool::~ChessObjectPool() {
+  for (ChessObject* o : m_FreeList) delete o;
+  m_FreeList.clear();
+}
+
+ChessObject* ChessObjectPool::Acquire() {
+  if (m_FreeList.empty()) return nullptr;
+  ChessObject* o = m_FreeList.front();
+  m_FreeList.pop_front();
+  return o;
+}
+
+void ChessObjectPool::Recycle(ChessObject* o) {
+  ZQ_ASSERT(o->GetState( ) == m_State);
+  m_FreeList.push_back(o);
+}
+
+}  // namespace ZQ
