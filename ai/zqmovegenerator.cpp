@@ -1,0 +1,60 @@
+#include "ai/zqmovegenerator.h"
+
+#include "ai/zqeveluation.h"
+#include "ai/zqhistoryheuristic.h"
+#include "app/zqdiag.h"
+
+namespace ZQ {
+
+MoveGenerator::MoveGenerator() : m_nCount(0), m_Moves() {}
+
+MoveGenerator::~MoveGenerator() {}
+
+void MoveGenerator::ClearScores() {
+  for (auto& list : m_Moves) {
+    for (MoveEntry& move : list) move.score = 0;
+  }
+}
+
+int MoveGenerator::Generate(const unsigned char* board, int depth, int side) {
+  (void)side;
+  ZQ_ASSERT(depth >= 1 && depth <= ZQ_MAX_DEPTH);
+  // Step 1.
+  m_nCount = 0;
+
+  // Step 2. The stones' bounding box; stays empty (min > max) without stones.
+  int minX = ZQ_GRID_NUM, minY = ZQ_GRID_NUM, maxX = -1, maxY = -1;
+  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
+    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
+      if (board[y * ZQ_GRID_NUM + x] == ZQ_CELL_EMPTY) continue;
+      if (x < minX) minX = x;
+      if (x > maxX) maxX = x;
+      if (y < minY) minY = y;
+      if (y > maxY) maxY = y;
+    }
+  }
+
+  // Step 3. Empty cells of the box widened by one, row-major.
+  MoveEntry* list = m_Moves[depth];
+  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
+    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
+      if (board[y * ZQ_GRID_NUM + x] != ZQ_CELL_EMPTY) continue;
+      if (y < minY - 1 || y > maxY + 1 || x < minX - 1 || x > maxX + 1) continue;
+      list[m_nCount].x = static_cast<unsigned char>(x);
+      list[m_nCount].y = static_cast<unsigned char>(y);
+      list[m_nCount].score = CellWeight[y][x];
+      ++m_nCount;
+    }
+  }
+
+  // Step 4. Central cells first; the stable sort keeps row-major order on ties.
+  SortMoves(list, m_nCount, 0);
+  return m_nCount;
+}
+
+MoveEntry* MoveGenerator::Moves(int depth) {
+  ZQ_ASSERT(depth >= 0 && depth <= ZQ_MAX_DEPTH);
+  return m_Moves[depth];
+}
+
+}  // namespace ZQ
