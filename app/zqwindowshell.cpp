@@ -188,11 +188,12 @@ void InstallCallbacks() {
   glfwSetWindowRefreshCallback(g_pWindow, OnRefresh);
 }
 
-// Waits for input up to the next 100 ms tick and draws a frame on the tick or
-// as soon as an event asked for one.
+// Draws a frame whenever one was asked for (the first one right after the
+// window shows), then waits for input up to the next 100 ms tick.
 void RunMessageLoop() {
   Clock::time_point nextTick = Clock::now() + kFramePeriod;
   while (!glfwWindowShouldClose(g_pWindow) && !g_bTerminate) {
+    if (g_bFrameRequested) DrawFrame();
     double wait = std::chrono::duration<double>(nextTick - Clock::now()).count();
     if (wait > 0.0) glfwWaitEventsTimeout(wait);
     Clock::time_point now = Clock::now();
@@ -201,7 +202,6 @@ void RunMessageLoop() {
       nextTick = now + kFramePeriod;
       RequestFrame();
     }
-    if (g_bFrameRequested) DrawFrame();
   }
   // The window is going away at the player's request: the counterpart of its
   // destroy message. A signal is no such request, so no browser opens then.
