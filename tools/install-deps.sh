@@ -7,9 +7,9 @@ packages=(
   build-essential cmake pkg-config
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libglew-dev libglfw3-dev
   libfreetype-dev libfreeimage-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   fonts-arphic-gkai00mp fonts-wqy-microhei
-  xvfb xauth xdotool x11-utils imagemagick xdg-utils
+  xvfb xauth xdotool x11-utils imagemagick python3
 )
 
 missing=()
