@@ -8,58 +8,19 @@ set -u
 program=$1
 closer=$2
 root=$(pwd)
-scratch=$(mktemp -d)
-chmod 755 "$scratch"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  chmod -R u+w "$scratch" 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$scratch/play/out.txt" ] && { echo "--- program output:"; cat "$scratch/play/out.txt"; }
-  exit 1
-}
-
-# A working directory as the player has it: the pictures and fonts, the icon.
-make_workdir() {
-  mkdir -p "$1"
-  ln -s "$root/Data" "$1/Data"
-  cp "$root/ZQKarvoEx.ico" "$1/"
-}
-
-# A stand-in for the desktop's opener that records what it was asked to open.
-mkdir "$scratch/bin"
-cat > "$scratch/bin/xdg-open" <<STUB
-#!/bin/sh
-echo "\$*" >> "$scratch/opened"
-STUB
-chmod +x "$scratch/bin/xdg-open"
+source "$(dirname "$0")/zqe2elib.sh"
 
 # Step 1. Start the game and wait for its window.
 make_workdir "$scratch/play"
-(cd "$scratch/play" && PATH="$scratch/bin:$PATH" exec "$program" > out.txt 2>&1) &
-pid=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window appeared"
+start_game "$scratch/play"
 
 # Step 2. The report, the window's size and the settings file.
-grep -q '^OpenGL 1.1 supported.$' "$scratch/play/out.txt" || fail "no version lines"
-grep -q '^Vendor:.' "$scratch/play/out.txt" || fail "no vendor line"
-grep -q '^Renderer:.' "$scratch/play/out.txt" || fail "no renderer line"
-grep -q '^Version:.' "$scratch/play/out.txt" || fail "no version line"
+grep -q '^OpenGL 1.1 supported.$' "$log" || fail "no version lines"
+grep -q '^Vendor:.' "$log" || fail "no vendor line"
+grep -q '^Renderer:.' "$log" || fail "no renderer line"
+grep -q '^Version:.' "$log" || fail "no version line"
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 800x600' || fail "client area is not 800x600"
-expected_config=$(printf 'mlpt_zq\0\1\0\0\0\1\0\0\0' | od -An -tx1)
-[ "$(od -An -tx1 "$scratch/play/.config")" = "$expected_config" ] || fail "fresh .config is not the default 16 bytes"
+[ "$(od -An -tx1 "$scratch/play/.config")" = "$(expected_config 1 1)" ] || fail "fresh .config is not the default 16 bytes"
 
 # Step 3. A pointer move shows its position in the caption.
 xdotool mousemove --window "$window" 123 45
@@ -73,9 +34,8 @@ done
 
 # Step 4. A close request ends the program normally and opens the studio's page once.
 "$closer" "$window"
-wait "$pid"
+stop_game
 status=$?
-pid=""
 [ "$status" -eq 0 ] || fail "exit code $status after a close request"
 [ "$(cat "$scratch/opened" 2>/dev/null)" = "https://mlpt.example/" ] || fail "studio page opened as '$(cat "$scratch/opened" 2>/dev/null)'"
 
@@ -83,18 +43,12 @@ pid=""
 # settings file is written (a foreign one is replaced) and no page opens.
 make_workdir "$scratch/signal"
 printf 'not a settings file' > "$scratch/signal/.config"
-(cd "$scratch/signal" && PATH="$scratch/bin:$PATH" exec "$program" > /dev/null 2>&1) &
-pid=$!
-for _ in $(seq 1 100); do
-  [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] && break
-  sleep 0.2
-done
+start_game "$scratch/signal"
 kill -TERM "$pid"
-wait "$pid"
+stop_game
 status=$?
-pid=""
 [ "$status" -eq 0 ] || fail "exit code $status after SIGTERM"
-[ "$(od -An -tx1 "$scratch/signal/.config")" = "$expected_config" ] || fail "settings not written after SIGTERM"
+[ "$(od -An -tx1 "$scratch/signal/.config")" = "$(expected_config 1 1)" ] || fail "settings not written after SIGTERM"
 [ "$(wc -l < "$scratch/opened")" -eq 1 ] || fail "a signal opened the studio page"
 
 # Step 6. A read-only working directory: start-up fails with a message and exit code 1.

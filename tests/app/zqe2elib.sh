@@ -1,0 +1,64 @@
+# Shared steps of the end-to-end tests, sourced by them: a scratch folder, a
+# player's working directory, a stand-in for the desktop's opener, and
+# starting the game until its window shows.
+# Expects: $program (the game), $root (the folder that holds Data/).
+
+scratch=$(mktemp -d)
+chmod 755 "$scratch"
+pid=""
+window=""
+log="$scratch/out.txt"
+
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  chmod -R u+w "$scratch" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$log" ] && { echo "--- program output:"; cat "$log"; }
+  exit 1
+}
+
+# A working directory as the player has it: the pictures and fonts, the icon.
+make_workdir() {
+  mkdir -p "$1"
+  ln -s "$root/Data" "$1/Data"
+  cp "$root/ZQKarvoEx.ico" "$1/"
+}
+
+# The desktop's opener, recording what it was asked to open in $scratch/opened.
+mkdir "$scratch/bin"
+cat > "$scratch/bin/xdg-open" <<STUB
+#!/bin/sh
+echo "\$*" >> "$scratch/opened"
+STUB
+chmod +x "$scratch/bin/xdg-open"
+
+# start_game DIR: runs the game in DIR and waits for its window ($pid, $window).
+start_game() {
+  (cd "$1" && PATH="$scratch/bin:$PATH" exec "$program" > "$log" 2>&1) &
+  pid=$!
+  window=""
+  for _ in $(seq 1 150); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
+    sleep 0.2
+  done
+  fail "no window appeared"
+}
+
+# stop_game: waits for the game to end and returns its exit code.
+stop_game() {
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  return $status
+}
+
+expected_config() {  # the 16-byte settings file with the two given values, as od shows it
+  printf "mlpt_zq\\0\\$1\\0\\0\\0\\$2\\0\\0\\0" | od -An -tx1
+}
