@@ -1,0 +1,110 @@
+#include "ai/zqnegascout_tt_hh.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/zqdiag.h"
+
+namespace ZQ {
+
+NegaScout_TT_HH::NegaScout_TT_HH() : m_nLastValue(0), m_nNodeCount(0) {
+  ClearHistory();
+  m_bFinished = 0;
+}
+
+NegaScout_TT_HH::~NegaScout_TT_HH() {}
+
+void NegaScout_TT_HH::ChooseMove(unsigned char* board, int side) {
+  ZQ_ASSERT(m_pGenerator != nullptr && m_pEvaluator != nullptr);
+  // Steps 1-4. A private copy, its keys, a fresh history.
+  std::memcpy(m_Board, board, sizeof(m_Board));
+  m_nRootDepth = m_nDepth;
+  ComputeKeys(m_Board);
+  ClearHistory();
+  m_nNodeCount = 0;
+
+  // Step 5.
+  m_nLastValue = SearchNode(m_nRootDepth, -ZQ_SEARCH_INFINITY, ZQ_SEARCH_INFINITY);
+
+  // Steps 6-7. Decided: five was made or cannot be stopped, or no move was
+  // tried, which leaves the remembered cell occupied.
+  if (std::abs(m_nLastValue) == ZQ_WIN_SCORE) m_bFinished = 1;
+  if (m_Board[m_ChosenMove.y * ZQ_GRID_NUM + m_ChosenMove.x] != ZQ_CELL_EMPTY) m_bFinished = 1;
+
+  // Steps 8-9. The search retracted everything; only the chosen stone is new.
+  ApplyMove(m_ChosenMove, side);
+  std::memcpy(board, m_Board, sizeof(m_Board));
+}
+
+int NegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
+  ++m_nNodeCount;
+  // The side to move here, which is also the table of this ply.
+  const int s = (m_nRootDepth - depth) % 2;
+
+  // Step 1. A decided position ends the line.
+  if (depth > 0) {
+    const int win = CheckWin(m_Board, depth);
+    if (win != 0) return win;
+  }
+
+  // Step 2. Probe, at every node the root included.
+  const int known = Lookup(alpha, beta, depth, s);
+  if (known != ZQ_TT_MISS) return known;
+
+  // Step 3. Leaf.
+  if (depth <= 0) {
+    const int value = m_pEvaluator->Assess(m_Board, s);
+    Store(Exact, value, depth, s);
+    return value;
+  }
+
+  // Steps 4-5. Candidates by history; ties keep the generator's order.
+  const int count = m_pGenerator->Generate(m_Board, depth, s);
+  MoveEntry* moves = m_pGenerator->Moves(depth);
+  for (int i = 0; i < count; ++i) moves[i].score = HistoryOf(moves[i]);
+  SortMoves(moves, count, 0);
+
+  // Step 6.
+  int a = alpha;
+  int b = beta;
+  int bestIndex = -1;
+  bool raised = false;
+
+  // Step 7. First move with the full window, the rest with a null window.
+  for (int i = 0; i < count; ++i) {
+    const MoveEntry& m = moves[i];
+    ApplyMove(m, s);
+    ToggleStone(m, m_Board);
+
+    int t = -SearchNode(depth - 1, -b, -a);
+    if (t > a && t < beta && i > 0) {
+      // The null window failed high: search again with the true bounds.
+      a = -SearchNode(depth - 1, -beta, -t);
+      raised = true;
+      if (depth == m_nRootDepth) m_ChosenMove = m;
+      bestIndex = i;
+    }
+
+    ToggleStone(m, m_Board);
+    RetractMove(m);
+
+    if (a < t) {
+      raised = true;
+      a = t;
+      if (depth == m_nRootDepth) m_ChosenMove = m;
+    }
+    if (a >= beta) {
+      Store(AtLeast, a, depth, s);
+      RewardMove(m, depth);
+      return a;
+    }
+    b = a + 1;
+  }
+
+  // Steps 8-9.
+  if (bestIndex != -1) RewardMove(moves[bestIndex], depth);
+  Store(raised ? Exact : AtMost, a, depth, s);
+  return a;
+}
+
+}  // namespace ZQ

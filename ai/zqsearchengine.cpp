@@ -1,0 +1,54 @@
+#include "ai/zqsearchengine.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/zqdiag.h"
+
+namespace ZQ {
+
+SearchEngine::SearchEngine()
+    : m_ChosenMove{7, 7, 0},  // the centre, until a search chooses a move
+      m_bFinished(0),
+      m_pGenerator(nullptr),
+      m_pEvaluator(nullptr),
+      m_nDepth(2),
+      m_nRootDepth(2) {
+  std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
+}
+
+SearchEngine::~SearchEngine() {
+  delete m_pGenerator;
+  m_pGenerator = nullptr;
+  delete m_pEvaluator;
+  m_pEvaluator = nullptr;
+}
+
+void SearchEngine::SetDepth(int depth) {
+  ZQ_ASSERT(depth >= 1 && depth <= ZQ_MAX_DEPTH);
+  m_nDepth = depth;
+}
+
+// A replaced part is owned too, so it goes rather than leaks.
+void SearchEngine::AttachEvaluator(Eveluation* evaluator) {
+  if (m_pEvaluator != evaluator) delete m_pEvaluator;
+  m_pEvaluator = evaluator;
+}
+
+void SearchEngine::AttachGenerator(MoveGenerator* generator) {
+  if (m_pGenerator != generator) delete m_pGenerator;
+  m_pGenerator = generator;
+}
+
+void SearchEngine::ApplyMove(const MoveEntry& move, int side) {
+  m_Board[move.y * ZQ_GRID_NUM + move.x] = static_cast<unsigned char>(side);
+}
+
+void SearchEngine::RetractMove(const MoveEntry& move) { m_Board[move.y * ZQ_GRID_NUM + move.x] = ZQ_CELL_EMPTY; }
+
+int SearchEngine::CheckWin(const unsigned char* board, int depth) {
+  const int value = m_pEvaluator->Assess(board, (m_nRootDepth - depth) % 2);
+  return std::abs(value) == ZQ_WIN_SCORE ? value : 0;
+}
+
+}  // namespace ZQ
