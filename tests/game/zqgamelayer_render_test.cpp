@@ -1,0 +1,217 @@
+// The board drawing, checked on the pixels of a hidden window. The two sheets
+// are made here: every region the layer draws from has a colour of its own.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "game/zqtickcount.h"
+#include "tests/game/zqtestgamelayer.h"
+#include "tests/support/zqglcontext.h"
+
+namespace {
+
+const uint32_t kBackground = 0xFF203060;
+const uint32_t kStrip = 0xFF20A040;
+const uint32_t kBoard = 0xFFC08040;
+const uint32_t kBlackStone = 0xFF101010;
+const uint32_t kWhiteStone = 0xFFF0F0F0;
+const uint32_t kFire = 0xFFFF4000;  // "fire" frame j is kFire + j
+const uint32_t kEmptyMarker = 0xFF0000FF;
+const uint32_t kStoneMarker = 0xFFFFFF00;
+const uint32_t kClear = 0x00000000;
+
+// A 1024 x 1024 sheet, addressed in pixels from its top-left corner.
+class Sheet {
+ public:
+  Sheet() : m_Pixels(1024 * 1024, kClear) {}
+
+  void Fill(int left, int top, int right, int bottom, uint32_t argb) {
+    for (int v = top; v < bottom; ++v)
+      for (int u = left; u < right; ++u) m_Pixels[Row(v) + u] = argb;
+  }
+
+  // A frame `width` pixels thick, transparent inside.
+  void Frame(int left, int top, int size, int width, uint32_t argb) {
+    Fill(left, top, left + size, top + size, argb);
+    Fill(left + width, top + width, left + size - width, top + size - width, kClear);
+  }
+
+  // Uploads the sheet bottom row first, as the game's pictures are.
+  GLuint Upload() const {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1024, 1024, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 m_Pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return name;
+  }
+
+ private:
+  static size_t Row(int v) { return static_cast<size_t>(1023 - v) * 1024; }
+  std::vector<uint32_t> m_Pixels;
+};
+
+uint32_t g_Now = 0;
+uint32_t TestClock() { return g_Now; }
+
+class BoardDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_Context.Ok()) << "no OpenGL context (run under a virtual display)";
+    Sheet background;
+    background.Fill(0, 0, 910, 650, kBackground);
+    background.Fill(0, 650, 910, 810, kStrip);
+    Sheet chess;
+    chess.Fill(0, 0, 540, 540, kBoard);
+    chess.Fill(0, 545, 155, 700, kBlackStone);
+    chess.Fill(0, 700, 155, 855, kWhiteStone);
+    for (int j = 0; j < 5; ++j) chess.Fill(155 * (j + 1), 545, 155 * (j + 2), 700, kFire + j);
+    chess.Frame(0, 864, 160, 24, kEmptyMarker);
+    chess.Frame(160, 864, 160, 24, kStoneMarker);
+    m_nBackground = background.Upload();
+    m_nChess = chess.Upload();
+    m_Layer.SetTextures(m_nBackground, m_nChess);
+    ZQ::SetTickSource(TestClock);
+  }
+
+  void TearDown() override {
+    ZQ::SetTickSource(nullptr);
+    glDeleteTextures(1, &m_nBackground);
+    glDeleteTextures(1, &m_nChess);
+  }
+
+  // One frame as the application draws it, white colour and cleared buffers.
+  void Draw() {
+    glColor4f(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_Layer.Render();
+  }
+
+  // The window pixel of an intersection.
+  static void Intersection(int x, int y, int* px, int* py) {
+    const float pitch = (0.921f - 0.104f) / 14;
+    *px = static_cast<int>(std::lround((0.104f + x * pitch) * 600));
+    *py = static_cast<int>(std::lround((0.089f + y * pitch) * 600));
+  }
+
+  uint32_t AtIntersection(int x, int y, int dx = 0) {
+    int px, py;
+    Intersection(x, y, &px, &py);
+    return m_Context.Pixel(px + dx, py);
+  }
+
+  // Moves the pointer onto an intersection, in layer units.
+  void PointAt(int x, int y) {
+    int px, py;
+    Intersection(x, y, &px, &py);
+    m_Layer.OnMouseMove(px / 600.0f, py / 600.0f);
+  }
+
+  ZQTest::GLContext m_Context;
+  ZQTest::TestGameLayer m_Layer;
+  GLuint m_nBackground = 0;
+  GLuint m_nChess = 0;
+};
+
+// Outside a game: background over the whole window, the strip right of the
+// board, the empty board; no marker and no stones even where they stand.
+TEST_F(BoardDrawing, IdleShowsOnlyBackgroundStripAndBoard) {
+  m_Layer.PlaceStone(7, 7, ZQ::GameLayer::kBlackPool);
+  PointAt(3, 3);
+  Draw();
+  m_Context.SavePng("/tmp/zqgame-idle.png");
+  EXPECT_EQ(kBackground, m_Context.Pixel(2, 2));
+  EXPECT_EQ(kBackground, m_Context.Pixel(797, 597)) << "the whole 4/3 width";
+  EXPECT_EQ(kBackground, m_Context.Pixel(52, 300)) << "left of the board";
+  EXPECT_EQ(kBoard, m_Context.Pixel(56, 44)) << "the board from pixel 54, 42";
+  EXPECT_EQ(kBoard, m_Context.Pixel(562, 550)) << "the board up to pixel 564, 552";
+  EXPECT_EQ(kBackground, m_Context.Pixel(300, 555)) << "above the board";
+  EXPECT_EQ(kStrip, m_Context.Pixel(600, 300)) << "the strip stands from x 567 to 630";
+  EXPECT_EQ(kStrip, m_Context.Pixel(570, 40));
+  EXPECT_EQ(kStrip, m_Context.Pixel(627, 580));
+  EXPECT_EQ(kBackground, m_Context.Pixel(640, 300));
+  EXPECT_EQ(kBoard, AtIntersection(7, 7)) << "no stone drawn";
+  EXPECT_EQ(kBoard, AtIntersection(3, 3, 14)) << "no marker drawn";
+}
+
+struct StoneCase {
+  const char* name;
+  int pool;
+  int x, y;
+  uint32_t colour;
+};
+
+class StoneDrawing : public BoardDrawing, public ::testing::WithParamInterface<StoneCase> {};
+
+// A stone is a 33-pixel square (0.055 layer units) centred on its intersection.
+TEST_P(StoneDrawing, StoneIsCentredOnItsIntersection) {
+  const StoneCase& c = GetParam();
+  m_Layer.SetPlaying(1);
+  m_Layer.PlaceStone(c.x, c.y, c.pool);
+  m_Layer.OnMouseMove(1.2f, 0.5f);
+  Draw();
+  EXPECT_EQ(c.colour, AtIntersection(c.x, c.y));
+  for (int d : {-15, 15}) {
+    EXPECT_EQ(c.colour, AtIntersection(c.x, c.y, d)) << d;
+    int px, py;
+    Intersection(c.x, c.y, &px, &py);
+    EXPECT_EQ(c.colour, m_Context.Pixel(px, py + d)) << d;
+  }
+  for (int d : {-19, 19}) EXPECT_NE(c.colour, AtIntersection(c.x, c.y, d)) << d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stones, StoneDrawing,
+    ::testing::Values(StoneCase{"BlackCentre", ZQ::GameLayer::kBlackPool, 7, 7, kBlackStone},
+                      StoneCase{"WhiteBottomLeft", ZQ::GameLayer::kWhitePool, 0, 0, kWhiteStone},
+                      StoneCase{"BlackTopRight", ZQ::GameLayer::kBlackPool, 14, 14, kBlackStone}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Over an empty cell the first marker; over a stone the second, in front of
+// the stone, which shows only through the marker's transparent middle.
+TEST_F(BoardDrawing, MarkerFollowsThePointerAndStaysInFrontOfAStone) {
+  m_Layer.SetPlaying(1);
+  m_Layer.PlaceStone(7, 7, ZQ::GameLayer::kWhitePool);
+  PointAt(3, 3);
+  Draw();
+  EXPECT_EQ(kEmptyMarker, AtIntersection(3, 3, 14));
+  EXPECT_EQ(kBoard, AtIntersection(3, 3)) << "transparent middle";
+
+  PointAt(7, 7);
+  Draw();
+  m_Context.SavePng("/tmp/zqgame-marker.png");
+  EXPECT_EQ(kStoneMarker, AtIntersection(7, 7, 14)) << "the marker hides the stone";
+  EXPECT_EQ(kStoneMarker, AtIntersection(7, 7, -14));
+  EXPECT_EQ(kWhiteStone, AtIntersection(7, 7));
+  EXPECT_EQ(kBoard, AtIntersection(3, 3, 14)) << "the marker left the old cell";
+
+  m_Layer.OnMouseMove(1.2f, 0.5f);
+  Draw();
+  EXPECT_EQ(kWhiteStone, AtIntersection(7, 7, 14)) << "no marker off the grid";
+}
+
+TEST_F(BoardDrawing, MarkedStoneBurnsFrameAfterFrame) {
+  m_Layer.SetPlaying(1);
+  m_Layer.PlaceStone(5, 9, ZQ::GameLayer::kBlackPool);
+  g_Now = 1000;
+  Draw();  // the still stone's first advance sets the beat at 1000
+  m_Layer.PlaceStone(6, 9, ZQ::GameLayer::kBlackPool);
+  ASSERT_EQ(1, m_Layer.MarkStone(5, 9, L"fire", 1));
+  const struct {
+    uint32_t tick;
+    uint32_t colour;
+  } frames[] = {{1000, kFire + 1}, {1201, kFire + 1}, {1402, kFire + 2}, {1603, kFire + 3},
+                {1804, kFire + 4}, {2005, kFire + 0}, {2206, kFire + 1}};
+  for (const auto& f : frames) {
+    g_Now = f.tick;
+    Draw();
+    EXPECT_EQ(f.colour, AtIntersection(5, 9)) << f.tick;
+    EXPECT_EQ(kBlackStone, AtIntersection(6, 9)) << "its neighbour stays still";
+  }
+}
+
+}  // namespace
