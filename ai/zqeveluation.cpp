@@ -30,12 +30,24 @@ const int kLineCells = 30;
 const unsigned char kOffLine = 15;
 const int kDirections = 4;
 
+// The framed board: one ring of off-board cells around the 15 x 15 grid, so a
+// stone's neighbours can be read without bounds checks.
+const int kFrameWidth = ZQ_GRID_NUM + 2;
+const unsigned char kOffBoard = 254;
+// Steps between neighbours in the framed board, by direction.
+const int kFrameStep[kDirections] = {1, kFrameWidth, kFrameWidth + 1, 1 - kFrameWidth};
+
+// Whether the stone at p has a stone of its colour next to it, step either way.
+bool HasPartner(const unsigned char* p, int step) { return p[-step] == *p || p[step] == *p; }
+
 }  // namespace
 
-Eveluation::Eveluation() {
+Eveluation::Eveluation() : m_nStones(0) {
   std::memset(m_LineMarks, 0, sizeof(m_LineMarks));
   std::memset(m_CellPatterns, 0, sizeof(m_CellPatterns));
   std::memset(m_PatternCount, 0, sizeof(m_PatternCount));
+  std::memset(m_FramedBoard, kOffBoard, sizeof(m_FramedBoard));
+  std::memset(m_StoneCells, 0, sizeof(m_StoneCells));
 }
 
 Eveluation::~Eveluation() {}
@@ -44,34 +56,46 @@ int Eveluation::Assess(const unsigned char* board, int side) {
   // Step 1. Forget the previous call.
   std::memset(m_CellPatterns, 0, sizeof(m_CellPatterns));
   std::memset(m_PatternCount, 0, sizeof(m_PatternCount));
+  FrameBoard(board);
 
   // Step 2. Classify every run once per direction, from the first of its stones
-  // the row-major visit reaches; the scan marks the others.
-  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
-    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
-      if (board[y * ZQ_GRID_NUM + x] == ZQ_CELL_EMPTY) continue;
-      if (m_CellPatterns[y][x][0] == Unseen) ScanRow(board, y, x);
-      if (m_CellPatterns[y][x][1] == Unseen) ScanColumn(board, y, x);
-      if (m_CellPatterns[y][x][2] == Unseen) ScanDiagonal(board, y, x);
-      if (m_CellPatterns[y][x][3] == Unseen) ScanAntiDiagonal(board, y, x);
-    }
+  // the row-major visit reaches; the scan marks the others. A lone stone is
+  // skipped: its scan would record no pattern, and the Seen marks it leaves
+  // only repeat what the other stones of its line find for themselves.
+  for (int i = 0; i < m_nStones; ++i) {
+    const int x = m_StoneCells[i] % ZQ_GRID_NUM;
+    const int y = m_StoneCells[i] / ZQ_GRID_NUM;
+    const unsigned char* framed = &m_FramedBoard[(y + 1) * kFrameWidth + x + 1];
+    const int* patterns = m_CellPatterns[y][x];
+    if (patterns[0] == Unseen && HasPartner(framed, kFrameStep[0])) ScanRow(board, y, x);
+    if (patterns[1] == Unseen && HasPartner(framed, kFrameStep[1])) ScanColumn(board, y, x);
+    if (patterns[2] == Unseen && HasPartner(framed, kFrameStep[2])) ScanDiagonal(board, y, x);
+    if (patterns[3] == Unseen && HasPartner(framed, kFrameStep[3])) ScanAntiDiagonal(board, y, x);
   }
 
   // Step 3. Count each recorded pattern for the colour of the stone it sits on.
-  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
-    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
-      const unsigned char stone = board[y * ZQ_GRID_NUM + x];
-      if (stone == ZQ_CELL_EMPTY) continue;
-      for (int d = 0; d < kDirections; ++d) {
-        const int code = m_CellPatterns[y][x][d];
-        if (code >= HalfTwo && code <= Five) ++m_PatternCount[stone][code];
-      }
+  for (int i = 0; i < m_nStones; ++i) {
+    const int cell = m_StoneCells[i];
+    const int* patterns = m_CellPatterns[cell / ZQ_GRID_NUM][cell % ZQ_GRID_NUM];
+    for (int d = 0; d < kDirections; ++d) {
+      if (patterns[d] >= HalfTwo && patterns[d] <= Five) ++m_PatternCount[board[cell]][patterns[d]];
     }
   }
 
   // Step 4. Threats decide; otherwise weigh patterns and cells.
   const int decided = Decide(side);
   return decided ? decided : SumPatterns(board, side);
+}
+
+// Copies board into the frame and lists its stones in row-major order.
+void Eveluation::FrameBoard(const unsigned char* board) {
+  m_nStones = 0;
+  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
+    std::memcpy(&m_FramedBoard[(y + 1) * kFrameWidth + 1], board + y * ZQ_GRID_NUM, ZQ_GRID_NUM);
+    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
+      if (board[y * ZQ_GRID_NUM + x] != ZQ_CELL_EMPTY) m_StoneCells[m_nStones++] = y * ZQ_GRID_NUM + x;
+    }
+  }
 }
 
 // The decision cascade: ±9999 for five, ±99xx for threats that settle the game,
@@ -110,11 +134,9 @@ int Eveluation::SumPatterns(const unsigned char* board, int side) const {
     const int* count = m_PatternCount[s];
     total[s] += 10 * count[HalfThree] + 4 * count[OpenTwo] + count[HalfTwo];
   }
-  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
-    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
-      const unsigned char stone = board[y * ZQ_GRID_NUM + x];
-      if (stone != ZQ_CELL_EMPTY) total[stone] += CellWeight[y][x];
-    }
+  for (int i = 0; i < m_nStones; ++i) {
+    const int cell = m_StoneCells[i];
+    total[board[cell]] += CellWeight[cell / ZQ_GRID_NUM][cell % ZQ_GRID_NUM];
   }
   return total[ownSide] - total[1 - ownSide];
 }

@@ -55,6 +55,13 @@ class Eveluation {
   int m_PatternCount[2][20];                        // [stone value][code]
 
  private:
+  // The board of the call inside a ring of off-board cells, and its stones.
+  unsigned char m_FramedBoard[(ZQ_GRID_NUM + 2) * (ZQ_GRID_NUM + 2)];
+  int m_StoneCells[ZQ_CELL_NUM];
+  int m_nStones;
+
+  void FrameBoard(const unsigned char* board);
+
   // Classifies the line of length cells from (x0, y0) in steps of (dx, dy)
   // around index pos and writes its marks into direction d of those cells.
   void ScanLine(const unsigned char* board, int x0, int y0, int dx, int dy, int length, int pos, int d);

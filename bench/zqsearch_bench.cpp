@@ -1,0 +1,91 @@
+// Speed of the computer's move: the game computes it inside the player's click,
+// so a crowded position's move must stay well under one 16 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "ai/zqnegascout_tt_hh.h"
+
+namespace {
+
+using Board = std::array<unsigned char, ZQ_CELL_NUM>;
+
+// stones cells picked by a fixed pseudo-random sequence; the colours follow
+// (x + 2y) mod 4, which never lines up five, so every position stays open.
+Board Scattered(int stones) {
+  Board board;
+  board.fill(ZQ_CELL_EMPTY);
+  unsigned seed = 2024;
+  for (int placed = 0; placed < stones;) {
+    seed = seed * 1103515245u + 12345u;
+    const int cell = static_cast<int>((seed >> 16) % ZQ_CELL_NUM);
+    if (board[cell] != ZQ_CELL_EMPTY) continue;
+    const int x = cell % ZQ_GRID_NUM, y = cell / ZQ_GRID_NUM;
+    board[cell] = (x + 2 * y) % 4 < 2 ? 0 : 1;
+    ++placed;
+  }
+  return board;
+}
+
+// An engine as the game sets it up. Before each search it moves to a key space
+// of its own, as a game's growing positions do: a benchmark that searched the
+// same position again would otherwise find it in the table every other time.
+class BenchEngine : public ZQ::NegaScout_TT_HH {
+ public:
+  BenchEngine() {
+    AttachEvaluator(new ZQ::Eveluation);
+    AttachGenerator(new ZQ::MoveGenerator);
+    SetDepth(2);
+  }
+  void ForgetEarlierSearches() { m_nCheckKey = m_nCheckKey * 6364136223846793005ULL + 1442695040888963407ULL; }
+};
+
+// One move as the game asks for it.
+void BM_ChooseMove(benchmark::State& state) {
+  const Board position = Scattered(static_cast<int>(state.range(0)));
+  BenchEngine engine;
+  for (auto _ : state) {
+    Board board = position;
+    engine.ForgetEarlierSearches();
+    engine.ChooseMove(board.data(), 0);
+    benchmark::DoNotOptimize(board);
+  }
+  state.counters["nodes"] = engine.NodeCount();
+}
+BENCHMARK(BM_ChooseMove)->Arg(10)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMillisecond);
+
+void BM_Assess(benchmark::State& state) {
+  const Board position = Scattered(static_cast<int>(state.range(0)));
+  ZQ::Eveluation eveluation;
+  for (auto _ : state) benchmark::DoNotOptimize(eveluation.Assess(position.data(), 0));
+}
+BENCHMARK(BM_Assess)->Arg(10)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
+
+// A whole game from the centre stone, one engine playing both sides by
+// recolouring the board before each turn. "per_move" is the time per move.
+void BM_SelfPlayGame(benchmark::State& state) {
+  BenchEngine engine;
+  int moves = 0;
+  for (auto _ : state) {
+    Board board;
+    board.fill(ZQ_CELL_EMPTY);
+    board[7 * ZQ_GRID_NUM + 7] = 1;
+    engine.m_bFinished = 0;
+    moves = 0;
+    while (!engine.m_bFinished) {
+      engine.ChooseMove(board.data(), 0);
+      ++moves;
+      for (unsigned char& cell : board) {
+        if (cell != ZQ_CELL_EMPTY) cell ^= 1;
+      }
+    }
+  }
+  state.counters["moves"] = moves;
+  state.counters["per_move"] =
+      benchmark::Counter(moves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SelfPlayGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
