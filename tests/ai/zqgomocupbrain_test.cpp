@@ -1,0 +1,174 @@
+#include "tools/pbrain/zqgomocupbrain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/ai/zqaitestboard.h"
+#include "tests/ai/zqtestengine.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Talk(const std::string& script) {
+  ZQ::GomocupBrain brain;
+  std::istringstream in(script);
+  std::ostringstream out;
+  brain.Run(in, out);
+  return Lines(out.str());
+}
+
+const std::string kAbout = "name=\"pbrain-zq\", version=\"1.0\", author=\"ZQKarvo\", country=\"CN\"";
+
+// "x,y,who" lines of a whole board, own stones where the colour pattern has 0.
+std::string FullBoardLines() {
+  const ZQTest::Board full = ZQTest::FullBoardWithoutFive();
+  std::string lines;
+  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
+    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
+      const int who = full[(14 - y) * ZQ_GRID_NUM + x] == 0 ? 1 : 2;
+      lines += std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(who) + "\n";
+    }
+  }
+  return lines;
+}
+
+struct ScriptCase {
+  const char* name;
+  std::string script;
+  std::vector<std::string> answers;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class BrainScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(BrainScript, AnswersEachLine) { EXPECT_EQ(GetParam().answers, Talk(GetParam().script)); }
+
+// Every bad input is answered and the brain goes on: the closing ABOUT still
+// gets its answer.
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BrainScript,
+    ::testing::Values(
+        ScriptCase{"OpensInTheCentre", "START 15\nBEGIN\n", {"OK", "MESSAGE value=0 finished=0 nodes=0", "7,7"}},
+        ScriptCase{"InfoIsSilentAndEndStops", "INFO timeout_turn 5000\nINFO made_up 1\nEND\nABOUT\n", {}},
+        ScriptCase{"CaseAndCarriageReturns", "start 15\r\n  About  \r\n", {"OK", kAbout}},
+        ScriptCase{"CommandsBeforeStart",
+                   "BEGIN\nTURN 7,7\nTAKEBACK 7,7\nRESTART\nBOARD\n7,7,1\nDONE\nABOUT\n",
+                   {"ERROR no START yet", "ERROR no START yet", "ERROR no START yet", "ERROR no START yet",
+                    "ERROR no START yet", kAbout}},
+        ScriptCase{"OtherBoardSizes",
+                   "START 20\nSTART\nSTART x\nTURN 1,1\nABOUT\n",
+                   {"ERROR unsupported board size, only 15 is played", "ERROR unsupported board size, only 15 is played",
+                    "ERROR unsupported board size, only 15 is played", "ERROR no START yet", kAbout}},
+        ScriptCase{"MalformedMoves",
+                   "START 15\nTURN\nTURN 7\nTURN a,b\nTURN 7,7,7\nTURN -1,3\nTURN 1234,1\nTAKEBACK 3;3\nABOUT\n",
+                   {"OK", "ERROR malformed move, expected x,y", "ERROR malformed move, expected x,y",
+                    "ERROR malformed move, expected x,y", "ERROR malformed move, expected x,y",
+                    "ERROR malformed move, expected x,y", "ERROR malformed move, expected x,y",
+                    "ERROR malformed move, expected x,y", kAbout}},
+        ScriptCase{"CellsOffTheBoardOrTaken",
+                   "START 15\nTURN 15,0\nTURN 0,15\nBEGIN\nTURN 7,7\nTAKEBACK 3,3\nTAKEBACK 7,7\nABOUT\n",
+                   {"OK", "ERROR coordinates outside the board", "ERROR coordinates outside the board",
+                    "MESSAGE value=0 finished=0 nodes=0", "7,7", "ERROR cell already occupied",
+                    "ERROR no stone on that cell", "OK", kAbout}},
+        ScriptCase{"UnknownAndBinary",
+                   "HELLO\n" + std::string("\x01\xff\0zz\n", 6) + "ABOUT\n",
+                   {"UNKNOWN command", "UNKNOWN command", kAbout}},
+        ScriptCase{"VeryLongLines",
+                   std::string(100000, 'A') + "\nSTART 15\nBOARD\n" + std::string(5000, '7') + "\nDONE\nABOUT\n",
+                   {"ERROR line too long", "OK", "ERROR line too long", "MESSAGE value=0 finished=0 nodes=0", "7,7",
+                    kAbout}},
+        // The refused lines are left out; what remains already holds five.
+        ScriptCase{"BadBoardLinesThenADecidedBoard",
+                   "START 15\nBOARD\n7,7\n7,7,4\n20,1,1\n0,0,1\n0,0,2\n1,0,1\n2,0,1\n3,0,1\n4,0,1\n5,5,3\nDONE\n"
+                   "ABOUT\n",
+                   {"OK", "ERROR malformed BOARD line, expected x,y,who with who 1, 2 or 3",
+                    "ERROR malformed BOARD line, expected x,y,who with who 1, 2 or 3",
+                    "ERROR coordinates outside the board", "ERROR cell already occupied",
+                    "ERROR the game is already decided", kAbout}},
+        ScriptCase{"FullBoard", "START 15\nBOARD\n" + FullBoardLines() + "DONE\nABOUT\n",
+                   {"OK", "ERROR board is full", kAbout}},
+        ScriptCase{"InputEndsInsideBoard", "START 15\nBOARD\n7,7,1\n", {"OK", "ERROR input ended inside BOARD"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The MESSAGE line and the move line after it, the move in board coordinates
+// (y counted from the bottom).
+struct Reply {
+  int x, y, value, finished, nodes;
+};
+
+Reply ParseReply(const std::vector<std::string>& lines, size_t at) {
+  Reply r{};
+  EXPECT_EQ(3, std::sscanf(lines.at(at).c_str(), "MESSAGE value=%d finished=%d nodes=%d", &r.value, &r.finished,
+                           &r.nodes));
+  EXPECT_EQ(2, std::sscanf(lines.at(at + 1).c_str(), "%d,%d", &r.x, &r.y));
+  r.y = 14 - r.y;
+  return r;
+}
+
+void ExpectEnginesChoice(const ZQTest::TestEngine& engine, const Reply& reply) {
+  EXPECT_EQ(engine.m_ChosenMove.x, reply.x);
+  EXPECT_EQ(engine.m_ChosenMove.y, reply.y);
+  EXPECT_EQ(engine.LastValue(), reply.value);
+  EXPECT_EQ(engine.m_bFinished, reply.finished);
+  EXPECT_EQ(engine.NodeCount(), reply.nodes);
+}
+
+// The brain's answers are the engine's own choices, move for move, with the
+// protocol's rows turned upside down and its own stones as the engine's 0.
+TEST(GomocupBrain, PlaysTheEnginesMoves) {
+  ZQ::GomocupBrain brain;
+  auto say = [&brain](const std::string& line, const std::string& following = "") {
+    std::istringstream in(following);
+    std::ostringstream out;
+    brain.Execute(line, in, out);
+    return Lines(out.str());
+  };
+  ASSERT_EQ(std::vector<std::string>{"OK"}, say("START 15"));
+
+  ZQTest::TestEngine engine;
+  ZQTest::Board board = ZQTest::MakeBoard({{7, 7, 1}, {8, 6, 0}, {6, 8, 1}});
+  engine.ChooseMove(board.data(), 0);
+  ExpectEnginesChoice(engine, ParseReply(say("BOARD", "7,7,2\n8,8,1\n6,6,2\nDONE\n"), 0));
+
+  // The opponent answers on the first free cell of a ring around the centre,
+  // which loses in three turns: the last reply completes five.
+  const int ring[][2] = {{5, 5}, {9, 9}, {5, 9}, {9, 5}, {7, 5}, {5, 7}, {9, 7}, {7, 9}, {4, 4}, {10, 10}};
+  for (int turn = 0; turn < 3; ++turn) {
+    int x = -1, y = -1;
+    for (const auto& cell : ring) {
+      if (board[cell[1] * ZQ_GRID_NUM + cell[0]] != ZQ_CELL_EMPTY) continue;
+      x = cell[0];
+      y = cell[1];
+      break;
+    }
+    ASSERT_GE(x, 0);
+    board[y * ZQ_GRID_NUM + x] = 1;
+    engine.ChooseMove(board.data(), 0);
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    ExpectEnginesChoice(engine, ParseReply(say("TURN " + std::to_string(x) + "," + std::to_string(14 - y)), 0));
+  }
+  EXPECT_EQ(1, engine.m_bFinished);
+}
+
+TEST(GomocupBrain, ReportsTheWinningMoveAsFinished) {
+  // Own four on the top row (protocol y 0), open at x 4.
+  const std::vector<std::string> lines = Talk("START 15\nBOARD\n0,0,1\n1,0,1\n2,0,1\n3,0,1\n0,5,2\n1,5,2\nDONE\n");
+  ASSERT_EQ(3u, lines.size());
+  const Reply reply = ParseReply(lines, 1);
+  EXPECT_EQ(9999, reply.value);
+  EXPECT_EQ(1, reply.finished);
+  EXPECT_EQ("4,0", lines[2]);
+}
+
+}  // namespace
