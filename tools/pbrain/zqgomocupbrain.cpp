@@ -75,6 +75,22 @@ std::string CellError(const unsigned char* board, int x, int y, bool wantStone) 
 
 void Answer(std::ostream& out, const std::string& text) { out << text << std::endl; }
 
+// The board index of the move "x,y" in args when its cell can take a stone
+// (wantStone false) or give one back; otherwise answers why and returns -1.
+int MoveCell(const unsigned char* board, const std::string& args, bool wantStone, std::ostream& out) {
+  int xy[2];
+  if (!ParseNumbers(args, 2, xy)) {
+    Answer(out, "ERROR malformed move, expected x,y");
+    return -1;
+  }
+  const std::string error = CellError(board, xy[0], xy[1], wantStone);
+  if (!error.empty()) {
+    Answer(out, error);
+    return -1;
+  }
+  return CellIndex(xy[0], xy[1]);
+}
+
 }  // namespace
 
 GomocupBrain::GomocupBrain() : m_bStarted(0), m_pEngine(new NegaScout_TT_HH), m_pGenerator(new MoveGenerator) {
@@ -152,17 +168,9 @@ int GomocupBrain::Start(const std::string& args, std::ostream& out) {
 }
 
 int GomocupBrain::Turn(const std::string& args, std::ostream& out) {
-  int xy[2];
-  if (!ParseNumbers(args, 2, xy)) {
-    Answer(out, "ERROR malformed move, expected x,y");
-    return 1;
-  }
-  const std::string error = CellError(m_Board, xy[0], xy[1], false);
-  if (!error.empty()) {
-    Answer(out, error);
-    return 1;
-  }
-  m_Board[CellIndex(xy[0], xy[1])] = 1;
+  const int cell = MoveCell(m_Board, args, false, out);
+  if (cell < 0) return 1;
+  m_Board[cell] = 1;
   Move(out);
   return 1;
 }
@@ -205,17 +213,9 @@ int GomocupBrain::ReadBoard(std::istream& in, std::ostream& out) {
 }
 
 int GomocupBrain::TakeBack(const std::string& args, std::ostream& out) {
-  int xy[2];
-  if (!ParseNumbers(args, 2, xy)) {
-    Answer(out, "ERROR malformed move, expected x,y");
-    return 1;
-  }
-  const std::string error = CellError(m_Board, xy[0], xy[1], true);
-  if (!error.empty()) {
-    Answer(out, error);
-    return 1;
-  }
-  m_Board[CellIndex(xy[0], xy[1])] = ZQ_CELL_EMPTY;
+  const int cell = MoveCell(m_Board, args, true, out);
+  if (cell < 0) return 1;
+  m_Board[cell] = ZQ_CELL_EMPTY;
   Answer(out, "OK");
   return 1;
 }
