@@ -3,7 +3,11 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "ai/zqeveluation.h"
+#include "ai/zqmovegenerator.h"
+#include "ai/zqnegascout_tt_hh.h"
 #include "app/zqconfiginfo.h"
 #include "app/zqdiag.h"
 #include "game/zqchessobject.h"
@@ -15,6 +19,7 @@ namespace {
 
 const int kBlack = 1;
 const int kWhite = 2;
+const int kSearchDepth = 2;
 const uint8_t kComputerStone = 0;
 const uint8_t kPlayerStone = 1;
 const int kFiveInARow = 9999;  // the evaluation's value of a side's own five
@@ -24,6 +29,15 @@ const int kFiveInARow = 9999;  // the evaluation's value of a side's own five
 int PlayerIsWhite() {
   const ConfigInfo* config = ConfigInfo::GetSingleton();
   return config ? config->m_bPlayerWhite != 0 : 1;
+}
+
+int PlayerIsFirst() {
+  const ConfigInfo* config = ConfigInfo::GetSingleton();
+  return config ? config->m_bPlayerFirst != 0 : 1;
+}
+
+bool HasEmptyCell(const std::vector<uint8_t>& board) {
+  return std::find(board.begin(), board.end(), ZQ_CELL_EMPTY) != board.end();
 }
 
 uint32_t LoadPicture(const wchar_t* path) {
@@ -45,6 +59,9 @@ GameLayer::~GameLayer() {
   m_pBlackPool = nullptr;
   delete m_pWhitePool;
   m_pWhitePool = nullptr;
+  // Normally gone with Release; a layer destroyed without it must not leak.
+  delete m_pSearchEngine;
+  m_pSearchEngine = nullptr;
 }
 
 int GameLayer::Init() {
@@ -55,10 +72,25 @@ int GameLayer::Init() {
   if (m_nTextureBkg == 0) return 0;
   m_nTextureChess = LoadPicture(L"Data/bkg_chess.png");
   if (m_nTextureChess == 0) return 0;
+  CreateOpponent();
   return 1;
 }
 
+void GameLayer::CreateOpponent() {
+  m_pSearchEngine = new NegaScout_TT_HH;
+  m_pMoveGenerator = new MoveGenerator;
+  m_pEveluation = new Eveluation;
+  m_pSearchEngine->AttachEvaluator(m_pEveluation);
+  m_pSearchEngine->AttachGenerator(m_pMoveGenerator);
+  m_pSearchEngine->SetDepth(kSearchDepth);
+}
+
 int GameLayer::Release() {
+  // The engine deletes the generator and the evaluation with itself.
+  delete m_pSearchEngine;
+  m_pSearchEngine = nullptr;
+  m_pMoveGenerator = nullptr;
+  m_pEveluation = nullptr;
   return BaseLayer::Release();
 }
 
@@ -217,12 +249,75 @@ void GameLayer::BuildBoard(std::vector<uint8_t>& out) const {
   }
 }
 
+void GameLayer::ComputerTurn() {
+  std::vector<uint8_t> board;
+  BuildBoard(board);
+  m_pMoveGenerator->ClearScores();
+  // The engine plays the stones of value 0 and writes 0 into the cell it chooses.
+  m_pSearchEngine->ChooseMove(board.data(), kComputerStone);
+  PlaceReply(board, kComputerStone);
+}
+
 void GameLayer::PlaceReply(const std::vector<uint8_t>& board, int value) {
   const int pool = value == kComputerStone ? ComputerPool() : PlayerPool();
   for (int i = 0; i < ZQ_CELL_NUM; ++i) {
     if (board[i] == value && !IsOccupied(i)) PlaceStone(i % ZQ_GRID_NUM, i / ZQ_GRID_NUM, pool);
   }
 }
+
+int GameLayer::NewGame() {
+  ClearBoard();
+  m_pSearchEngine->m_bFinished = 0;
+  if (!PlayerIsFirst()) {
+    // The computer opens near the centre, without asking the engine.
+    const int x = std::rand() % 6 + 5;
+    const int y = std::rand() % 6 + 5;
+    PlaceStone(x, y, ComputerPool());
+  }
+  SetGameOver(0);
+  SetPlaying(1);
+  return 1;
+}
+
+int GameLayer::EndGame() {
+  SetGameOver(1);
+  SetPlaying(0);
+  return 1;
+}
+
+int GameLayer::OnMouseUp(uint16_t button) {
+  BaseLayer::OnMouseUp(button);
+  int cell[2];
+  if (!PointToWholeCell(m_fMouseX, m_fMouseY, cell)) return 0;
+  if (!m_bPlaying) return 0;
+  if (m_bGameOver) return 0;
+  // An occupied intersection: neither side moves.
+  if (!PlaceStone(cell[0], cell[1], PlayerPool())) return 0;
+  ComputerTurn();
+  std::vector<uint8_t> board;
+  BuildBoard(board);
+  // A board that the computer's reply has filled is over as well, though the
+  // engine saw an empty cell.
+  if (!m_pSearchEngine->m_bFinished && HasEmptyCell(board)) return 0;
+  EndOfGame(board, cell[0], cell[1]);
+  return 0;
+}
+
+// Who won is read from the stones themselves: the computer has won exactly when
+// it has five in a row. Otherwise the engine ended the game because the player
+// has five or a threat that no reply stops, unless the board is merely full.
+void GameLayer::EndOfGame(const std::vector<uint8_t>& board, int clickX, int clickY) {
+  SetGameOver(1);
+  const bool computerWon = m_pEveluation->Assess(board.data(), kComputerStone) == kFiveInARow;
+  const bool playerFive = m_pEveluation->Assess(board.data(), kPlayerStone) == kFiveInARow;
+  const bool full = !HasEmptyCell(board);
+  if (computerWon) {
+    MarkStone(m_pSearchEngine->m_ChosenMove.x, m_pSearchEngine->m_ChosenMove.y, L"fire", 1);
+  } else if (!full || playerFive) {
+    MarkStone(clickX, clickY, L"fire", 1);
+  }
+}
+
 
 // ---------------------------------------------------------------------------
 // Drawing

@@ -39,12 +39,18 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   // Deletes the opponent; 1.
   virtual int Release() override;
   virtual void OnSize(int width, int height) override;
+  // The player's click at the last pointer position; never consumes it.
+  virtual int OnMouseUp(uint16_t button) override;
   virtual void Render() override;
   virtual void DrawBackground();
   virtual void DrawBoard();
   virtual void DrawHover();
   virtual void DrawStones();
 
+  // Clears the board and starts a game under the settings as they stand now.
+  int NewGame();
+  // Leaves the shown game: its stones stay until the next NewGame, undrawn.
+  int EndGame();
   int IsPlaying() const { return m_bPlaying; }
   void SetPlaying(int playing) { m_bPlaying = playing; }
   int IsGameOver() const { return m_bGameOver; }
@@ -72,6 +78,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
 
   // The board array of the stones now standing.
   void BuildBoard(std::vector<uint8_t>& out) const;
+  // Lets the engine answer and places its stone.
+  void ComputerTurn();
   // Places a stone of the side that value denotes (0 the computer, 1 the
   // player) on every empty cell whose byte in board equals value.
   void PlaceReply(const std::vector<uint8_t>& board, int value);
@@ -79,6 +87,10 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   uint32_t GetChessTexture() const { return m_nTextureChess; }
 
  protected:
+  // The opponent's three objects, wired together; Init calls it after the
+  // pictures are loaded.
+  void CreateOpponent();
+
   float m_fBoardX = 0.0f;  // rectangle of the board picture, layer units
   float m_fBoardY = 0.0f;
   float m_fBoardWidth = 1.0f;
@@ -109,6 +121,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   void DrawPicture(uint32_t texture, const float pos[4], const float uv[4]);
   int PlayerPool() const;
   int ComputerPool() const;
+  // Ends the game that the last turn decided; board is the stones as they stand.
+  void EndOfGame(const std::vector<uint8_t>& board, int clickX, int clickY);
 };
 
 }  // namespace ZQ

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "ai/zqsearchengine.h"
 #include "game/zqgamelayer.h"
 
 namespace ZQTest {
@@ -11,6 +12,17 @@ class TestGameLayer : public ZQ::GameLayer {
  public:
   // The board picture's placement of the 800 x 600 window.
   TestGameLayer() { OnSize(800, 600); }
+
+  using GameLayer::CreateOpponent;
+
+  // Puts engine in place of the opponent; the layer owns it from here on.
+  void UseEngine(ZQ::SearchEngine* engine) {
+    delete m_pSearchEngine;
+    m_pSearchEngine = engine;
+    m_pMoveGenerator = nullptr;
+    m_pEveluation = nullptr;
+  }
+  ZQ::SearchEngine* Engine() const { return m_pSearchEngine; }
 
   void SetTextures(uint32_t background, uint32_t chess) {
     m_nTextureBkg = background;
