@@ -12,9 +12,15 @@ bool g_Counting = false;
 int g_Allocations = 0;
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Every replaceable form that the others do not forward to, all on malloc and
+// free, so that libraries mixing forms still pair up.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   if (g_Counting) ++g_Allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  return std::malloc(size ? size : 1);
+}
+
+void* operator new(std::size_t size) {
+  if (void* p = operator new(size, std::nothrow)) return p;
   throw std::bad_alloc();
 }
 
