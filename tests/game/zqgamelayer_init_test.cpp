@@ -12,7 +12,7 @@
 #include "app/zqkarvomain.h"
 #include "game/zqgamelayer.h"
 #include "tests/support/zqdiagcapture.h"
-#include "tests/support/zqglcontext.h"
+#include "tests/game/zqtestgamelayer.h"
 #include "tests/support/zqtempdir.h"
 
 namespace {
@@ -40,8 +40,7 @@ class GameLayerStart : public ::testing::TestWithParam<PictureCase> {};
 // instead of a crash; with both, the layer is ready to play.
 TEST_P(GameLayerStart, NeedsBothPictures) {
   const PictureCase& c = GetParam();
-  ZQTest::GLContext context;
-  ASSERT_TRUE(context.Ok()) << "no OpenGL context (run under a virtual display)";
+  ASSERT_TRUE(ZQTest::SharedContext().Ok()) << "no OpenGL context (run under a virtual display)";
   ZQTest::TempDir dir;
   ZQTest::ScopedChdir into(dir.Path());
   ASSERT_EQ(0, mkdir("Data", 0755));

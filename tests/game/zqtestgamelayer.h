@@ -5,6 +5,7 @@
 
 #include "ai/zqsearchengine.h"
 #include "game/zqgamelayer.h"
+#include "tests/support/zqglcontext.h"
 
 namespace ZQTest {
 
@@ -29,5 +30,11 @@ class TestGameLayer : public ZQ::GameLayer {
     m_nTextureChess = chess;
   }
 };
+
+// One hidden window for the whole test program, made at the first use.
+inline GLContext& SharedContext() {
+  static GLContext context;
+  return context;
+}
 
 }  // namespace ZQTest
