@@ -37,6 +37,9 @@ const unsigned char kOffBoard = 254;
 // Steps between neighbours in the framed board, by direction.
 const int kFrameStep[kDirections] = {1, kFrameWidth, kFrameWidth + 1, 1 - kFrameWidth};
 
+// Codes 1..7 are patterns; Unseen and Seen are not.
+bool IsCounted(int code) { return code >= HalfTwo && code <= Five; }
+
 // Whether the stone at p has a stone of its colour next to it, step either way.
 bool HasPartner(const unsigned char* p, int step) { return p[-step] == *p || p[step] == *p; }
 
@@ -73,14 +76,8 @@ int Eveluation::Assess(const unsigned char* board, int side) {
     if (patterns[3] == Unseen && HasPartner(framed, kFrameStep[3])) ScanAntiDiagonal(board, y, x);
   }
 
-  // Step 3. Count each recorded pattern for the colour of the stone it sits on.
-  for (int i = 0; i < m_nStones; ++i) {
-    const int cell = m_StoneCells[i];
-    const int* patterns = m_CellPatterns[cell / ZQ_GRID_NUM][cell % ZQ_GRID_NUM];
-    for (int d = 0; d < kDirections; ++d) {
-      if (patterns[d] >= HalfTwo && patterns[d] <= Five) ++m_PatternCount[board[cell]][patterns[d]];
-    }
-  }
+  // Step 3. m_PatternCount already counts each recorded pattern for the colour
+  // of the stone it sits on: ScanLine keeps it in step with every mark it writes.
 
   // Step 4. Threats decide; otherwise weigh patterns and cells.
   const int decided = Decide(side);
@@ -161,12 +158,20 @@ void Eveluation::ScanAntiDiagonal(const unsigned char* board, int y, int x) {
 }
 
 void Eveluation::ScanLine(const unsigned char* board, int x0, int y0, int dx, int dy, int length, int pos, int d) {
+  const int first = y0 * ZQ_GRID_NUM + x0;
+  const int step = dy * ZQ_GRID_NUM + dx;
   unsigned char line[ZQ_GRID_NUM] = {};
-  for (int k = 0; k < length; ++k) line[k] = board[(y0 + k * dy) * ZQ_GRID_NUM + x0 + k * dx];
+  for (int k = 0; k < length; ++k) line[k] = board[first + k * step];
   ClassifyLine(line, length, pos);
-  // Only non-zero marks are copied; they overwrite what earlier scans left.
+  // Only non-zero marks are copied; they overwrite what earlier scans left, so
+  // the count of a replaced pattern goes down as the new one's goes up.
   for (int k = 0; k < length; ++k) {
-    if (m_LineMarks[k] != Unseen) m_CellPatterns[y0 + k * dy][x0 + k * dx][d] = m_LineMarks[k];
+    if (m_LineMarks[k] == Unseen) continue;
+    const int cell = first + k * step;
+    int& pattern = m_CellPatterns[y0 + k * dy][x0 + k * dx][d];
+    if (IsCounted(pattern)) --m_PatternCount[board[cell]][pattern];
+    pattern = m_LineMarks[k];
+    if (IsCounted(pattern)) ++m_PatternCount[board[cell]][pattern];
   }
 }
 
