@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,45 @@ TEST(NegaScout, DecidedFlagStaysSetUntilTheGameClearsIt) {
   engine.m_bFinished = 0;
   engine.ChooseMove(quiet.data(), 0);
   EXPECT_EQ(0, engine.m_bFinished);
+}
+
+// The full-width search the pruning, the table and the ordering must agree
+// with: five ends a line at inner nodes, leaves are assessed for the side to move.
+int Negamax(ZQTest::Board& board, int depth, int rootDepth, ZQ::Eveluation& eveluation, ZQ::MoveGenerator& generator) {
+  const int side = (rootDepth - depth) % 2;
+  const int value = eveluation.Assess(board.data(), side);
+  if (depth <= 0 || std::abs(value) == ZQ_WIN_SCORE) return value;
+  const int count = generator.Generate(board.data(), depth, side);
+  int best = -ZQ_SEARCH_INFINITY;
+  for (int i = 0; i < count; ++i) {
+    const ZQ::MoveEntry& m = generator.Moves(depth)[i];
+    board[m.y * ZQ_GRID_NUM + m.x] = static_cast<unsigned char>(side);
+    best = std::max(best, -Negamax(board, depth - 1, rootDepth, eveluation, generator));
+    board[m.y * ZQ_GRID_NUM + m.x] = ZQ_CELL_EMPTY;
+  }
+  return best;
+}
+
+TEST(NegaScout, RootValueIsTheFullWidthValue) {
+  ZQ::Eveluation eveluation;
+  ZQ::MoveGenerator generator;
+  unsigned seed = 5;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>(seed >> 16);
+  };
+  for (int position = 0; position < 40; ++position) {
+    // A cluster of stones of both colours around a random centre.
+    ZQTest::Board board = MakeBoard({});
+    const int cx = 4 + next() % 7, cy = 4 + next() % 7;
+    for (int n = 2 + next() % 40; n > 0; --n) {
+      board[(cy + next() % 7 - 3) * ZQ_GRID_NUM + cx + next() % 7 - 3] = static_cast<unsigned char>(next() % 2);
+    }
+    ZQTest::TestEngine engine;
+    ZQTest::Board searched = board;
+    engine.ChooseMove(searched.data(), 0);
+    EXPECT_EQ(Negamax(board, 2, 2, eveluation, generator), engine.LastValue()) << "position " << position;
+  }
 }
 
 struct Turn {
