@@ -1,0 +1,9 @@
+#include "ui/zquicontrol.h"
+
+namespace ZQ {
+
+UIControl::UIControl() = default;
+
+UIControl::~UIControl() = default;
+
+}  // namespace ZQ

@@ -1,0 +1,74 @@
+// The root of the widget tree: one rectangle in layer units drawn as one quad.
+//
+// The quad is either textured from a texture rectangle or filled with four
+// vertex colours. The element keeps its geometry together with the client-side
+// arrays that the drawing code hands to OpenGL as they are, so drawing costs
+// no per-frame computation: every setter updates exactly the array entries
+// that depend on the value it sets.
+//
+// Vertex order: 0 lower-left, 1 lower-right, 2 upper-right, 3 upper-left;
+// the index list 0, 1, 3, 3, 1, 2 makes the two triangles of the quad.
+#pragma once
+
+#include <cstdint>
+
+namespace ZQ {
+
+class UIElement {
+ public:
+  static constexpr int kIndexCount = 6;
+
+  UIElement();
+  UIElement(const UIElement&) = delete;
+  UIElement& operator=(const UIElement&) = delete;
+  virtual ~UIElement();
+
+  virtual void Render() = 0;
+
+  // Position of the lower-left corner, relative to the parent's lower-left
+  // corner (absolute for an element without a parent).
+  void SetX(float x);
+  void SetY(float y);
+  void SetWidth(float w);
+  void SetHeight(float h);
+  float GetX() const { return m_fX; }
+  float GetY() const { return m_fY; }
+  float GetWidth() const { return m_fWidth; }
+  float GetHeight() const { return m_fHeight; }
+
+  // Colours are used only while no texture is set. argb is 0xAARRGGBB.
+  void SetColor(uint32_t argb);
+  // Each channel becomes the low 8 bits of (int)(c * 255): 1.5 wraps to 126.
+  void SetColor(float r, float g, float b, float a);
+  // Replaces the alpha byte of all four colours, by the same rule.
+  void SetAlpha(float a);
+
+  // texture 0 draws the vertex colours instead.
+  void SetTexture(uint32_t texture, float uLeft, float vBottom, float uRight, float vTop);
+  uint32_t GetTexture() const { return m_nTexture; }
+
+  // The arrays as OpenGL reads them: 12 floats (x, y, z per vertex), 8 floats
+  // (u, v per vertex), kIndexCount indices, 4 colours read as B, G, R, A bytes.
+  const float* GetVertices() const { return m_Vertices; }
+  const float* GetTexCoords() const { return m_TexCoords; }
+  const uint16_t* GetIndices() const { return m_Indices; }
+  const uint32_t* GetColors() const { return m_Colors; }
+
+ protected:
+  // The (u, v) of the four vertices for a texture rectangle.
+  static void QuadTexCoords(float out[8], float uLeft, float vBottom, float uRight, float vTop);
+  // The (x, y, 0) of the four vertices of a rectangle.
+  static void QuadVertices(float out[12], float x, float y, float width, float height);
+
+  float m_fX = 0.0f;
+  float m_fY = 0.0f;
+  float m_fWidth = 0.0f;
+  float m_fHeight = 0.0f;
+  uint32_t m_nTexture = 0;
+  float m_Vertices[12] = {};
+  float m_TexCoords[8] = {};
+  uint16_t m_Indices[kIndexCount] = {0, 1, 3, 3, 1, 2};
+  uint32_t m_Colors[4] = {0xEEFFFFFFu, 0xEEFFFFFFu, 0xEEFFFFFFu, 0xEEFFFFFFu};
+};
+
+}  // namespace ZQ
