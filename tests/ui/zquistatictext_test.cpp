@@ -1,0 +1,148 @@
+#include "ui/zquistatictext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gfx/zqfont.h"
+#include "tests/support/zqglcontext.h"
+
+namespace {
+
+// Size 32: the em is 1/16 and one glyph pixel is exactly 1/512 layer units,
+// so every pen position below is exact.
+constexpr float kSize = 32.0f;
+constexpr float kEm = kSize / 512.0f;
+constexpr float kPixel = 1.0f / 512.0f;
+
+struct Glyph {
+  float x, y, width, height;
+  uint32_t texture;
+};
+
+// Records the glyphs instead of drawing them.
+class RecordingText : public ZQ::UIStaticText {
+ public:
+  void DrawGlyph(float x, float y, float width, float height, uint32_t texture) override {
+    glyphs.push_back({x, y, width, height, texture});
+  }
+  std::vector<Glyph> glyphs;
+};
+
+class UIStaticTextTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_GL.Ok());
+    ASSERT_TRUE(m_Font.IsValid());
+    for (wchar_t c : {L'A', L'B'}) {
+      int sizeClass = 0;
+      ASSERT_EQ(m_Font.GetGlyph(c, static_cast<int>(kSize), &m_Glyphs[c], &sizeClass), 1);
+      ASSERT_EQ(sizeClass, 32);
+    }
+    ASSERT_NE(m_Glyphs[L'A'].texture, m_Glyphs[L'B'].texture);
+  }
+
+  // Lays out text in a widget at (0, 0) of the given width, 1.0 high, and
+  // describes the result as "<character><line>" per glyph drawn, e.g. "A0 B1".
+  std::string Layout(const std::wstring& text, float width) {
+    RecordingText widget;
+    widget.SetFont(&m_Font);
+    widget.SetFontSize(kSize);
+    widget.SetWidth(width);
+    widget.SetHeight(1.0f);
+    widget.SetText(text);
+    widget.DrawLines(0.0f, 1.0f, text.c_str());
+    m_Drawn = widget.glyphs;
+    std::string layout;
+    for (const Glyph& g : widget.glyphs) {
+      const wchar_t c = g.texture == m_Glyphs[L'A'].texture ? L'A' : L'B';
+      // The glyph hangs from the line's top by its own top bearing.
+      const float lineTop = g.y - (m_Glyphs[c].top - 32) * kPixel;
+      const long line = std::lround((1.0f - lineTop) / kEm);
+      if (!layout.empty()) layout += ' ';
+      layout += static_cast<char>(c);
+      layout += std::to_string(line);
+    }
+    return layout;
+  }
+
+  float Advance(wchar_t c) { return m_Glyphs[c].width * kPixel; }
+
+  ZQTest::GLContext m_GL;
+  ZQ::Font m_Font{L"细黑", L"Data/stxihei.ttf"};
+  std::map<wchar_t, ZQ::GlyphInfo> m_Glyphs;
+  std::vector<Glyph> m_Drawn;
+};
+
+TEST_F(UIStaticTextTest, BreaksLinesAndWrapsAtTheRightEdge) {
+  const float wide = 1.0f;
+  const float twoA = 2 * Advance(L'A');
+  struct Case {
+    const char* name;
+    std::wstring text;
+    float width;
+    const char* layout;
+  };
+  const Case cases[] = {
+      {"one line", L"AB", wide, "A0 B0"},
+      {"line feed", L"A\nB", wide, "A0 B1"},
+      {"carriage return changes nothing", L"A\r\nB\r", wide, "A0 B1"},
+      {"empty line", L"A\n\nB", wide, "A0 B2"},
+      {"spaces and tabs draw nothing", L"A  \t B", wide, "A0 B0"},
+      {"ending exactly on the edge stays", L"AAA", twoA, "A0 A0 A1"},
+      {"ending beyond the edge wraps", L"AAA", twoA - kPixel, "A0 A1 A2"},
+      {"too wide for any line: one glyph a line", L"AB", kPixel, "A0 B1"},
+      {"spaces then too wide", L"  A\nB", kPixel, "A1 B2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Layout(c.text, c.width), c.layout);
+  }
+}
+
+TEST_F(UIStaticTextTest, PenAdvancesByGlyphWidthsSpacesAndTabs) {
+  Layout(L"AA", 1.0f);
+  ASSERT_EQ(m_Drawn.size(), 2u);
+  const float step = m_Drawn[1].x - m_Drawn[0].x;
+  EXPECT_FLOAT_EQ(step, Advance(L'A'));
+  EXPECT_FLOAT_EQ(m_Drawn[0].width, kEm);
+  EXPECT_FLOAT_EQ(m_Drawn[0].height, kEm);
+
+  struct Case {
+    std::wstring text;
+    float extra;
+  };
+  for (const Case& c : {Case{L"A A", kEm}, Case{L"A   A", 3 * kEm}, Case{L"A\tA", 1.5f * kEm}}) {
+    Layout(c.text, 1.0f);
+    ASSERT_EQ(m_Drawn.size(), 2u);
+    EXPECT_FLOAT_EQ(m_Drawn[1].x - m_Drawn[0].x, step + c.extra);
+  }
+
+  Layout(L"A\nA", 1.0f);
+  ASSERT_EQ(m_Drawn.size(), 2u);
+  EXPECT_FLOAT_EQ(m_Drawn[1].x, m_Drawn[0].x);
+  EXPECT_FLOAT_EQ(m_Drawn[1].y, m_Drawn[0].y - kEm);
+}
+
+TEST_F(UIStaticTextTest, EveryInputEndsAtItsTerminator) {
+  const std::wstring texts[] = {L"", L"AB\n", L"AAAA", L"\n\n"};
+  for (const std::wstring& text : texts) {
+    RecordingText widget;
+    widget.SetFont(&m_Font);
+    widget.SetFontSize(kSize);
+    widget.SetWidth(kPixel);
+    EXPECT_EQ(widget.DrawLines(0.0f, 1.0f, text.c_str()), text.c_str() + text.size());
+  }
+  // No glyph can be made above size 512: nothing is drawn, and drawing ends.
+  RecordingText widget;
+  widget.SetFont(&m_Font);
+  widget.SetFontSize(600.0f);
+  const std::wstring text = L"AB\nA";
+  EXPECT_EQ(widget.DrawLines(0.0f, 1.0f, text.c_str()), text.c_str() + text.size());
+  EXPECT_TRUE(widget.glyphs.empty());
+}
+
+}  // namespace
