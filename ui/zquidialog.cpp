@@ -1,0 +1,104 @@
+#include "ui/zquidialog.h"
+
+#include <GL/glew.h>
+
+#include "gfx/zqfont.h"
+#include "ui/zquibutton.h"
+#include "ui/zquievent.h"
+
+namespace ZQ {
+
+UIDialog::UIDialog(int modal) : m_bModal(modal), m_pCloseButton(new UIButton) {
+  m_Text = L"Dialog";
+  m_pCloseButton->m_OnClick.SetHandler(MakeHandler(this, &UIDialog::OnCloseButton));
+  AddChild(L"__onevent_close", m_pCloseButton);
+}
+
+UIDialog::~UIDialog() {
+  DetachChild(m_pCloseButton);
+  delete m_pCloseButton;
+  m_pCloseButton = nullptr;
+}
+
+void UIDialog::Render() {
+  if (!m_bVisible) return;
+  if (!m_bModal) {
+    DrawDialog();
+    return;
+  }
+  // The dialog itself in the colour of its showing; the grey stays behind it.
+  glColor4fv(m_SavedColor);
+  DrawDialog();
+  glColor4f(0.5f, 0.5f, 0.5f, 0.8f);
+}
+
+int UIDialog::OnMouseMove(float x, float y) {
+  m_fMouseX = x;
+  m_fMouseY = y;
+  if (!HitTest(x, y)) m_bDragging = 0;
+  return UIPlane::OnMouseMove(x, y);
+}
+
+int UIDialog::OnMouseDown(uint16_t button) { return ModalResult(UIPlane::OnMouseDown(button)); }
+
+int UIDialog::OnMouseUp(uint16_t button) { return ModalResult(UIPlane::OnMouseUp(button)); }
+
+void UIDialog::OnMouseHover(float x, float y) {
+  if (m_bDragging) DragTo(x, y);
+}
+
+void UIDialog::OnLButtonDown() {
+  if (m_bDragging) return;
+  m_fDragX = m_fMouseX - GetX();
+  m_fDragY = m_fMouseY - GetY();
+  m_bDragging = 1;
+}
+
+void UIDialog::OnLButtonUp() { m_bDragging = 0; }
+
+int UIDialog::Close() { return Hide(); }
+
+void UIDialog::OnCreate() {
+  m_bDragging = 0;
+  m_fDragX = 0.0f;
+  m_fDragY = 0.0f;
+}
+
+void UIDialog::DragTo(float x, float y) {
+  SetX(x - m_fDragX);
+  SetY(y - m_fDragY);
+}
+
+void UIDialog::DrawDialog() {
+  UIPlane::Render();
+  if (m_pFont) m_pFont->DrawText(m_fX + m_fTextX, m_fY + m_fTextY, m_Text, m_TextColor, m_fFontSize);
+}
+
+int UIDialog::Show() {
+  // Showing again must not save the colour again: while a modal dialog is
+  // shown the current colour is its own dimming grey, which Hide would then
+  // write back for good.
+  if (m_bVisible) return 1;
+  glGetFloatv(GL_CURRENT_COLOR, m_SavedColor);
+  if (!m_bCreated) {
+    OnCreate();
+    m_bCreated = 1;
+  }
+  m_bVisible = 1;
+  return 1;
+}
+
+int UIDialog::Hide() {
+  glColor4fv(m_SavedColor);
+  m_bVisible = 0;
+  return 1;
+}
+
+int UIDialog::OnCloseButton(void*) { return Close(); }
+
+int UIDialog::ModalResult(int consumed) const {
+  if (m_bModal && m_bVisible && !consumed) return 1;
+  return consumed;
+}
+
+}  // namespace ZQ
