@@ -267,7 +267,8 @@ void GameLayer::PlaceReply(const std::vector<uint8_t>& board, int value) {
 
 int GameLayer::NewGame() {
   ClearBoard();
-  m_pSearchEngine->m_bFinished = 0;
+  // A layer whose start-up stopped early has no opponent to reset.
+  if (m_pSearchEngine) m_pSearchEngine->m_bFinished = 0;
   if (!PlayerIsFirst()) {
     // The computer opens near the centre, without asking the engine.
     const int x = std::rand() % 6 + 5;

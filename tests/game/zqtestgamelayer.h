@@ -31,10 +31,12 @@ class TestGameLayer : public ZQ::GameLayer {
   }
 };
 
-// One hidden window for the whole test program, made at the first use.
+// One hidden window for the whole test program, made at the first use and
+// kept to the end: closing it at exit would unload the driver before the
+// leak check runs, leaving the driver's own allocations without a name.
 inline GLContext& SharedContext() {
-  static GLContext context;
-  return context;
+  static GLContext* context = new GLContext;
+  return *context;
 }
 
 }  // namespace ZQTest
