@@ -128,6 +128,10 @@ int Font::GetGlyph(uint16_t ch, int size, GlyphInfo* out, int* sizeClass) {
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Filtering must not wrap the glyph's top row onto the quad's bottom edge,
+  // nor its left column onto the right edge: that leaves specks under text.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
 
   // Step 5. Remember the record: top is measured from one em above the baseline.
