@@ -1,9 +1,294 @@
 #include "screens/zquilayer.h"
 
+#include <GL/glew.h>
+
+#include "app/zqdiag.h"
+#include "game/zqgamelayer.h"
+#include "gfx/zqresourcemanager.h"
+#include "screens/zqaboutdlg.h"
+#include "screens/zqmsgdlg.h"
+#include "screens/zqoptiondlg.h"
+#include "ui/zquibutton.h"
+#include "ui/zquiplane.h"
+
 namespace ZQ {
 
-UILayer::~UILayer() = default;
+namespace {
 
-void UILayer::Render() {}
+const wchar_t kBrushFont[] = L"行楷";
+const wchar_t kSansFont[] = L"细黑";
+
+// The four images of every toolbar button: s0, t0, s1, t1 on the UI picture.
+struct ButtonImage {
+  int state;
+  float rect[4];
+};
+const ButtonImage kButtonImages[] = {
+    {Normal, {345.0f / 1024, 929.0f / 1024, 570.0f / 1024, 1.0f}},
+    {Hover, {570.0f / 1024, 929.0f / 1024, 795.0f / 1024, 1.0f}},
+    {Pressed, {795.0f / 1024, 929.0f / 1024, 1020.0f / 1024, 1.0f}},
+    {Disabled, {120.0f / 1024, 929.0f / 1024, 345.0f / 1024, 1.0f}},
+};
+
+// The toolbar's column of buttons, from the top down. Undo and peace have no
+// command and stay disabled: the game offers neither take-backs nor draws.
+struct ToolbarButton {
+  const wchar_t* name;
+  UIButton* UILayer::*member;
+  float y;
+  const wchar_t* caption;
+  int enabled;
+  int (UILayer::*command)(void*);
+};
+const ToolbarButton kToolbarButtons[] = {
+    {L"start", &UILayer::m_pBtnStart, 0.4f, L"开始", 1, &UILayer::OnStart},
+    {L"undo", &UILayer::m_pBtnUndo, 0.3f, L"悔棋", 0, nullptr},
+    {L"peace", &UILayer::m_pBtnPeace, 0.2f, L"和棋", 0, nullptr},
+    {L"option", &UILayer::m_pBtnOption, 0.1f, L"设置", 1, &UILayer::OnOption},
+    {L"about", &UILayer::m_pBtnAbout, 0.0f, L"关于", 1, &UILayer::OnAbout},
+};
+
+// The dialog backgrounds on the UI picture: s0, t0, s1, t1.
+const float kInfoBackground[4] = {0.0f, 564.0f / 1024, 420.0f / 1024, 854.0f / 1024};
+const float kOptionBackground[4] = {0.0f, 232.0f / 1024, 596.0f / 1024, 564.0f / 1024};
+
+// The pointer sprite is the top-left 100 x 170 pixels of the UI picture.
+const float kCursorTexCoords[8] = {0.0f, 1.0f, 100.0f / 1024, 1.0f, 100.0f / 1024, 854.0f / 1024, 0.0f, 854.0f / 1024};
+const uint16_t kQuadIndices[6] = {0, 1, 3, 3, 1, 2};
+
+int IsOffered(const UIDialog* dialog) { return dialog && dialog->IsVisible(); }
+
+void ToggleDialog(UIDialog* dialog) {
+  if (dialog->IsVisible())
+    dialog->Hide();
+  else
+    dialog->Show();
+}
+
+}  // namespace
+
+UILayer::UILayer() = default;
+
+UILayer::~UILayer() { DeletePanels(); }
+
+int UILayer::Init() {
+  // Step 1. The size.
+  if (!BaseLayer::Init()) return 0;
+
+  // Step 2. A missing or damaged data file ends start-up with the loader's
+  // message rather than a crash.
+  if (!LoadResources()) return 0;
+
+  // Step 3. The panels; the dialogs build their contents when first shown.
+  BuildToolbar();
+  BuildDialogs();
+  return 1;
+}
+
+int UILayer::LoadResources() {
+  ResourceManager* resources = ResourceManager::GetSingleton();
+  ZQ_ASSERT(resources);
+  if (!resources->LoadFont(kBrushFont, L"Data/stxingka.ttf")) return 0;
+  if (!resources->LoadFont(kSansFont, L"Data/stxihei.ttf")) return 0;
+  m_nTexture0 = resources->LoadTexture(L"Data/ui.png");
+  if (m_nTexture0 == 0) return 0;
+  m_pFont0 = resources->GetFont(kBrushFont);
+  m_pFont1 = resources->GetFont(kSansFont);
+  return m_pFont0 != nullptr && m_pFont1 != nullptr;
+}
+
+void UILayer::BuildToolbar() {
+  // Red at alpha 0: the alpha test hides the panel, yet it still takes part
+  // in hit testing, so the pointer over it never reaches the board.
+  m_pToolbar = new UIPlane;
+  m_pToolbar->SetX(1.0f);
+  m_pToolbar->SetY(0.1f);
+  m_pToolbar->SetWidth(0.3f);
+  m_pToolbar->SetHeight(0.5f);
+  m_pToolbar->SetColor(1.0f, 0.0f, 0.0f, 0.0f);
+
+  for (const ToolbarButton& spec : kToolbarButtons) {
+    UIButton* button = new UIButton;
+    this->*spec.member = button;
+    button->SetX(0.01f);
+    button->SetWidth(0.28f);
+    button->SetHeight(0.1f);
+    button->SetY(spec.y);
+    for (const ButtonImage& image : kButtonImages)
+      button->SetImage(m_nTexture0, image.rect[0], image.rect[1], image.rect[2], image.rect[3], image.state);
+    button->SetFont(m_pFont0);
+    button->SetText(spec.caption);
+    button->SetTextOffset(0.14f, 0.04f);
+    button->SetFontSize(18.0f);
+    button->SetTextColor(0.8f, 0.3f, 0.3f, 1.0f);
+    if (!spec.enabled) button->SetEnabled(0);
+    if (spec.command) button->m_OnClick.SetHandler(MakeHandler(this, spec.command));
+    m_pToolbar->AddChild(spec.name, button);
+  }
+}
+
+void UILayer::BuildDialogs() {
+  m_pAboutDlg = new AboutDlg(1);
+  m_pOptionDlg = new OptionDlg(1);
+  m_pMsgDlg = new MsgDlg(1);
+  const struct {
+    UIDialog* dialog;
+    const float* background;
+  } dialogs[] = {{m_pAboutDlg, kInfoBackground}, {m_pOptionDlg, kOptionBackground}, {m_pMsgDlg, kInfoBackground}};
+  for (const auto& entry : dialogs) {
+    const float* rect = entry.background;
+    entry.dialog->SetTexture(m_nTexture0, rect[0], rect[1], rect[2], rect[3]);
+    entry.dialog->SetFont(m_pFont0);
+  }
+}
+
+int UILayer::Release() {
+  DeletePanels();
+  return BaseLayer::Release();
+}
+
+void UILayer::DeletePanels() {
+  // The dialogs first: nothing of theirs refers to the toolbar. Each button
+  // goes before the toolbar that lists it.
+  delete m_pOptionDlg;
+  m_pOptionDlg = nullptr;
+  delete m_pAboutDlg;
+  m_pAboutDlg = nullptr;
+  delete m_pMsgDlg;
+  m_pMsgDlg = nullptr;
+  for (const ToolbarButton& spec : kToolbarButtons) {
+    delete (this->*spec.member);
+    this->*spec.member = nullptr;
+  }
+  delete m_pToolbar;
+  m_pToolbar = nullptr;
+}
+
+int UILayer::OnMouseMove(float x, float y) {
+  BaseLayer::OnMouseMove(x, y);
+  // The toolbar always comes first, so its buttons still light up under the
+  // pointer while a dialog is shown.
+  if (m_pToolbar && m_pToolbar->OnMouseMove(x, y)) return 1;
+  UIDialog* const dialogs[] = {m_pAboutDlg, m_pOptionDlg, m_pMsgDlg};
+  for (UIDialog* dialog : dialogs)
+    if (IsOffered(dialog) && dialog->OnMouseMove(x, y)) return 1;
+  return 0;
+}
+
+int UILayer::OnMouseDown(uint16_t button) {
+  BaseLayer::OnMouseDown(button);
+  return RouteButton(button, &UIPlane::OnMouseDown);
+}
+
+int UILayer::OnMouseUp(uint16_t button) {
+  BaseLayer::OnMouseUp(button);
+  return RouteButton(button, &UIPlane::OnMouseUp);
+}
+
+int UILayer::RouteButton(uint16_t button, int (UIPlane::*route)(uint16_t)) {
+  // A visible modal dialog consumes every press and release, so nothing
+  // below it can be clicked while it is shown.
+  UIDialog* const dialogs[] = {m_pOptionDlg, m_pAboutDlg, m_pMsgDlg};
+  for (UIDialog* dialog : dialogs)
+    if (IsOffered(dialog) && (dialog->*route)(button)) return 1;
+  return m_pToolbar && (m_pToolbar->*route)(button) ? 1 : 0;
+}
+
+void UILayer::Render() {
+  // Step 1. Layer units over the whole viewport, as the game layer draws.
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glScalef(2.0f * m_fAspect, 2.0f, 1.0f);
+  glTranslatef(-0.5f / m_fAspect, -0.5f, 0.0f);
+
+  // Step 2. Flat, blended pictures whose transparent pixels leave no trace,
+  // tinted by the current colour (a modal dialog's grey reaches everything).
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_CULL_FACE);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.1f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+  // Step 3. The pointer last, above everything.
+  DrawPanels();
+  DrawCursor();
+
+  // Step 4. The state the game layer draws with.
+  glDisable(GL_BLEND);
+  glDisable(GL_ALPHA_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+}
+
+void UILayer::DrawPanels() {
+  // Hidden dialogs draw nothing.
+  UIPlane* const panels[] = {m_pToolbar, m_pAboutDlg, m_pOptionDlg, m_pMsgDlg};
+  for (UIPlane* panel : panels)
+    if (panel) panel->Render();
+}
+
+void UILayer::DrawCursor() {
+  // Step 1. A 0.04 x 0.06 rectangle whose top-left corner lies 0.01 left of
+  // and 0.01 above the pointer: the sprite's tip sits that far inside it.
+  const float left = m_fMouseX - 0.01f;
+  const float right = m_fMouseX + 0.03f;
+  const float bottom = m_fMouseY - 0.05f;
+  const float top = m_fMouseY + 0.01f;
+  const float vertices[12] = {left, top, 0.0f, right, top, 0.0f, right, bottom, 0.0f, left, bottom, 0.0f};
+
+  // Step 2. Opaque white, so no dimming grey reaches the sprite; the grey is
+  // put back for whatever draws after this frame.
+  BindTexture(m_nTexture0);
+  glPushMatrix();
+  float saved[4];
+  glGetFloatv(GL_CURRENT_COLOR, saved);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  DrawTriangles(vertices, 4, kCursorTexCoords, kQuadIndices, 6);
+  glColor4fv(saved);
+  glPopMatrix();
+  UnbindTexture();
+}
+
+int UILayer::OnStart(void*) {
+  GameLayer* game = GameLayer::GetSingleton();
+  if (!game) return 1;
+  if (!game->IsPlaying()) {
+    // Idle or left: a fresh game under the settings as they stand.
+    if (game->NewGame()) m_pBtnStart->SetText(L"认输");
+  } else if (!game->IsGameOver()) {
+    // The player resigns at once; the stones stay shown until "结束".
+    m_pMsgDlg->SetTitle(L"你要认输吗?");
+    m_pMsgDlg->SetText(L"唉,还没完就不奋斗一下?");
+    m_pMsgDlg->Show();
+    game->SetGameOver(1);
+    m_pBtnStart->SetText(L"结束");
+  } else {
+    game->EndGame();
+    m_pBtnStart->SetText(L"开始");
+  }
+  return 1;
+}
+
+int UILayer::OnOption(void*) {
+  ToggleDialog(m_pOptionDlg);
+  return 1;
+}
+
+int UILayer::OnAbout(void*) {
+  ToggleDialog(m_pAboutDlg);
+  return 1;
+}
 
 }  // namespace ZQ

@@ -1,16 +1,78 @@
-// The upper screen layer: toolbar, dialogs and the pointer sprite.
+// The upper screen layer: the toolbar of five buttons at the right of the
+// window, the three modal dialogs, the UI picture with its fonts, and the
+// pointer sprite drawn over everything.
+//
+// Every pointer event reaches this layer before the game layer; an event that
+// one of its panels consumes (non-zero result) does not go on to the board.
 #pragma once
+
+#include <cstdint>
 
 #include "app/zqbaselayer.h"
 #include "app/zqsingleton.h"
 
 namespace ZQ {
 
+class AboutDlg;
+class Font;
+class MsgDlg;
+class OptionDlg;
+class UIButton;
+class UIDialog;
+class UIPlane;
+
 class UILayer : public BaseLayer, public Singleton<UILayer> {
  public:
-  UILayer() = default;
+  UILayer();
   virtual ~UILayer();
+
+  // 1 when the fonts and the picture were loaded and everything is built; 0
+  // when one of them cannot be loaded (its loader has said which).
+  virtual int Init() override;
+  // Deletes the dialogs, the buttons and the toolbar; 1.
+  virtual int Release() override;
+  // Moves go to the toolbar first, then to the visible dialogs; presses and
+  // releases to the visible dialogs first, then to the toolbar. 1 = consumed.
+  virtual int OnMouseMove(float x, float y) override;
+  virtual int OnMouseDown(uint16_t button) override;
+  virtual int OnMouseUp(uint16_t button) override;
+  // The panels, then the pointer sprite, in layer units over the whole window.
   virtual void Render() override;
+  // The pointer sprite at full brightness, even under a modal dialog's grey.
+  virtual void DrawCursor();
+  virtual void DrawPanels();
+
+  // The toolbar's commands, bound to its buttons; the argument is unused.
+  // The start button starts a game, resigns it, or leaves a decided game,
+  // and takes the caption of what it does next: "开始", "认输", "结束".
+  int OnStart(void*);
+  int OnOption(void*);
+  int OnAbout(void*);
+
+  // The game layer reaches the start button's caption, the options button's
+  // enabled state and the message dialog through GetSingleton. The layer owns
+  // every panel here; the picture and the fonts belong to the resource manager.
+  uint32_t m_nTexture0 = 0;  // "Data/ui.png": button images, dialog backgrounds, pointer
+  UIPlane* m_pToolbar = nullptr;  // invisible panel holding the five buttons
+  UIButton* m_pBtnStart = nullptr;
+  UIButton* m_pBtnUndo = nullptr;
+  UIButton* m_pBtnPeace = nullptr;
+  UIButton* m_pBtnOption = nullptr;
+  UIButton* m_pBtnAbout = nullptr;
+  AboutDlg* m_pAboutDlg = nullptr;
+  OptionDlg* m_pOptionDlg = nullptr;
+  MsgDlg* m_pMsgDlg = nullptr;
+  Font* m_pFont0 = nullptr;  // "行楷": the buttons and the dialogs
+  Font* m_pFont1 = nullptr;  // "细黑": loaded and held for later screens
+
+ private:
+  // The fonts and the picture; 0 at the first that cannot be had.
+  int LoadResources();
+  void BuildToolbar();
+  void BuildDialogs();
+  void DeletePanels();
+  // A press or release: the visible dialogs, then the toolbar.
+  int RouteButton(uint16_t button, int (UIPlane::*route)(uint16_t));
 };
 
 }  // namespace ZQ

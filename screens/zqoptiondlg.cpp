@@ -1,0 +1,150 @@
+#include "screens/zqoptiondlg.h"
+
+#include "app/zqconfiginfo.h"
+#include "app/zqdiag.h"
+#include "screens/zqdialogparts.h"
+#include "ui/zquibutton.h"
+#include "ui/zquicheckbox.h"
+#include "ui/zquievent.h"
+#include "ui/zquigroupbox.h"
+
+namespace ZQ {
+
+namespace {
+
+// Box images on the UI picture, by check state: uLeft, vBottom, uRight, vTop.
+const float kBoxImages[2][4] = {
+    {0.244140625f, 0.83203125f, 0.275390625f, 0.861328125f},
+    {0.2783203125f, 0.83203125f, 0.3076171875f, 0.861328125f},
+};
+
+ConfigInfo& Settings() {
+  ConfigInfo* settings = ConfigInfo::GetSingleton();
+  ZQ_ASSERT(settings);
+  return *settings;
+}
+
+int UncheckPartner(const UICheckBox& clicked, UICheckBox* partner) {
+  if (clicked.IsChecked()) partner->SetChecked(0);
+  return 1;
+}
+
+}  // namespace
+
+OptionDlg::OptionDlg(int modal) : UIDialog(modal) {}
+
+OptionDlg::~OptionDlg() {
+  UIPlane* const widgets[] = {m_pBtnOk,        m_pBtnCancel,     m_pGroupFirst, m_pGroupColour,
+                              m_pCheckPlayer, m_pCheckComputer, m_pCheckBlack, m_pCheckWhite};
+  for (UIPlane* widget : widgets) delete widget;
+}
+
+void OptionDlg::OnCreate() {
+  // Step 1. The frame.
+  UIDialog::OnCreate();
+  SetX(0.2f);
+  SetY(0.3f);
+  SetWidth(0.8f);
+  SetHeight(0.42f);
+  SetText(L"设置游戏");
+  SetTextOffset(0.08f, 0.385f);
+  PlaceCloseButton(this, 0.75f, 0.38f);
+
+  // Step 2. The buttons, then each group box before its check boxes: the
+  // boxes, added later, are drawn over their group and asked first for clicks.
+  m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.45f, 0.05f, L"确定", MakeHandler(this, &OptionDlg::OnOk));
+  m_pBtnCancel = AddDialogButton(this, L"btn_cancel", 0.6f, 0.05f, L"取消", MakeHandler(this, &OptionDlg::OnCancel));
+  AddGroups();
+
+  // Step 3. What the settings say now.
+  ShowSettings();
+}
+
+void OptionDlg::AddGroups() {
+  struct Check {
+    const wchar_t* name;
+    UICheckBox* OptionDlg::*member;
+    float y;
+    const wchar_t* caption;
+    int (OptionDlg::*onClick)(void*);
+  };
+  struct Group {
+    const wchar_t* name;
+    UIGroupBox* OptionDlg::*member;
+    float x;
+    const wchar_t* caption;
+    Check checks[2];
+  };
+  static const Group kGroups[] = {
+      {L"gb_1", &OptionDlg::m_pGroupFirst, 0.05f, L"先走一步",
+       {{L"cb_player", &OptionDlg::m_pCheckPlayer, 0.28f, L"玩家", &OptionDlg::OnCheckPlayer},
+        {L"cb_computer", &OptionDlg::m_pCheckComputer, 0.23f, L"电脑", &OptionDlg::OnCheckComputer}}},
+      {L"gb_2", &OptionDlg::m_pGroupColour, 0.28f, L"棋子颜色",
+       {{L"cb_white", &OptionDlg::m_pCheckWhite, 0.28f, L"白色", &OptionDlg::OnCheckWhite},
+        {L"cb_black", &OptionDlg::m_pCheckBlack, 0.23f, L"黑色", &OptionDlg::OnCheckBlack}}},
+  };
+
+  for (const Group& group : kGroups) {
+    UIGroupBox* frame = new UIGroupBox;
+    this->*group.member = frame;
+    frame->SetX(group.x);
+    frame->SetY(0.12f);
+    frame->SetWidth(0.2f);
+    frame->SetHeight(0.2f);
+    StyleDialogText(*this, frame);
+    frame->SetText(group.caption);
+    AddChild(group.name, frame);
+
+    for (const Check& check : group.checks) {
+      UICheckBox* box = new UICheckBox;
+      this->*check.member = box;
+      box->SetY(check.y);
+      box->SetX(group.x);
+      box->SetHeight(0.03f);
+      for (int checked = 0; checked < 2; ++checked) {
+        const float* rect = kBoxImages[checked];
+        box->SetImage(GetTexture(), rect[0], rect[1], rect[2], rect[3], Normal, checked);
+      }
+      StyleDialogText(*this, box);
+      box->SetText(check.caption);
+      box->m_OnClick.SetHandler(MakeHandler(this, check.onClick));
+      AddChild(check.name, box);
+    }
+  }
+}
+
+void OptionDlg::ShowSettings() {
+  const ConfigInfo& settings = Settings();
+  const int playerFirst = settings.m_bPlayerFirst != 0;
+  const int playerWhite = settings.m_bPlayerWhite != 0;
+  m_pCheckPlayer->SetChecked(playerFirst);
+  m_pCheckComputer->SetChecked(!playerFirst);
+  m_pCheckWhite->SetChecked(playerWhite);
+  m_pCheckBlack->SetChecked(!playerWhite);
+}
+
+int OptionDlg::OnOk(void*) {
+  Close();
+  // Only the player's boxes count: with both boxes of a pair unchecked the
+  // computer moves first, and the player takes black.
+  ConfigInfo& settings = Settings();
+  settings.m_bPlayerFirst = m_pCheckPlayer->IsChecked() ? 1 : 0;
+  settings.m_bPlayerWhite = m_pCheckWhite->IsChecked() ? 1 : 0;
+  return 1;
+}
+
+int OptionDlg::OnCancel(void*) {
+  Close();
+  ShowSettings();
+  return 1;
+}
+
+int OptionDlg::OnCheckPlayer(void*) { return UncheckPartner(*m_pCheckPlayer, m_pCheckComputer); }
+
+int OptionDlg::OnCheckComputer(void*) { return UncheckPartner(*m_pCheckComputer, m_pCheckPlayer); }
+
+int OptionDlg::OnCheckWhite(void*) { return UncheckPartner(*m_pCheckWhite, m_pCheckBlack); }
+
+int OptionDlg::OnCheckBlack(void*) { return UncheckPartner(*m_pCheckBlack, m_pCheckWhite); }
+
+}  // namespace ZQ

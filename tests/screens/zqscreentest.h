@@ -1,0 +1,78 @@
+// Helpers for the screens' tests: pointer clicks on panels, and the UI layer
+// built as the program builds it, on an OpenGL context.
+#pragma once
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/zqkarvomain.h"
+#include "screens/zquilayer.h"
+#include "tests/support/zqdiagcapture.h"
+#include "tests/support/zqglcontext.h"
+#include "ui/zquiplane.h"
+
+namespace ZQTest {
+
+// One hidden window for the whole test program, kept to the end: closing it
+// at exit would unload the driver before the leak check, leaving the driver's
+// own allocations without a name to suppress them by. Each use starts from
+// the opaque white that the program begins with.
+inline GLContext& ScreenContext() {
+  static GLContext* context = new GLContext;
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  return *context;
+}
+
+// The centre of a top-level panel's child, in layer units.
+inline void ChildCentre(const ZQ::UIPlane& top, const ZQ::UIPlane& child, float* x, float* y) {
+  *x = top.GetX() + child.GetX() + child.GetWidth() / 2;
+  *y = top.GetY() + child.GetY() + child.GetHeight() / 2;
+}
+
+// A left click on a child of a top-level panel, through the panel's routing.
+inline void ClickChild(ZQ::UIPlane* top, const ZQ::UIPlane& child) {
+  float x, y;
+  ChildCentre(*top, child, &x, &y);
+  top->OnMouseMove(x, y);
+  top->OnMouseDown(0);
+  top->OnMouseUp(0);
+}
+
+// The application object with its UI layer initialised in an 800 x 600
+// window; the game layer exists but is not initialised, so it draws nothing.
+class UILayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_Context.Ok());
+    m_pApp = std::make_unique<ZQ::KarvoMain>();
+    m_pApp->OnSize(800, 600);
+    m_pUI = ZQ::UILayer::GetSingleton();
+    ASSERT_EQ(1, m_pUI->Init());
+  }
+
+  // Pointer events as the application hands them over, one result each.
+  struct Results {
+    int move, down, up;
+  };
+  Results ClickAt(float x, float y) {
+    Results r;
+    r.move = m_pUI->OnMouseMove(x, y);
+    r.down = m_pUI->OnMouseDown(0);
+    r.up = m_pUI->OnMouseUp(0);
+    return r;
+  }
+  Results ClickOn(const ZQ::UIPlane& child) {
+    float x, y;
+    ChildCentre(*m_pUI->m_pToolbar, child, &x, &y);
+    return ClickAt(x, y);
+  }
+
+  DiagCapture m_Diag;
+  GLContext& m_Context = ScreenContext();
+  std::unique_ptr<ZQ::KarvoMain> m_pApp;
+  ZQ::UILayer* m_pUI = nullptr;
+};
+
+}  // namespace ZQTest
