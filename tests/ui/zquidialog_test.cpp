@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/support/zqglcontext.h"
+#include "tests/ui/zquitestcontext.h"
 #include "ui/zquibutton.h"
 
 namespace {
@@ -47,8 +47,7 @@ std::vector<float> CurrentColour() {
 
 class UIDialogTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(m_GL.Ok()); }
-  ZQTest::GLContext m_GL;
+  void SetUp() override { ASSERT_TRUE(ZQTest::UIContext().Ok()); }
 };
 
 TEST_F(UIDialogTest, ContentsAreBuiltOnceAtTheFirstShow) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "gfx/zqfont.h"
-#include "tests/support/zqglcontext.h"
+#include "tests/ui/zquitestcontext.h"
 #include "ui/zquicheckbox.h"
 #include "ui/zquidialog.h"
 #include "ui/zquiplane.h"
@@ -42,6 +42,7 @@ void SetUpLayerDrawing() {
   glLoadIdentity();
   glScalef(2 * aspect, 2, 1);
   glTranslatef(-0.5f / aspect, -0.5f, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_ALPHA_TEST);
   glAlphaFunc(GL_GREATER, 0.1f);
@@ -76,7 +77,7 @@ constexpr uint32_t kBlue = 0xFF0000FFu;
 constexpr uint32_t kDimmedGreen = 0xFF006600u;
 
 TEST(UIScene, ClipsGreysDrawsCheckBoxesAndDims) {
-  ZQTest::GLContext gl;
+  ZQTest::GLContext& gl = ZQTest::UIContext();
   ASSERT_TRUE(gl.Ok());
   ZQ::Font font(L"细黑", L"Data/stxihei.ttf");
   ASSERT_TRUE(font.IsValid());

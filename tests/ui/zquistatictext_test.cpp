@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/zqfont.h"
-#include "tests/support/zqglcontext.h"
+#include "tests/ui/zquitestcontext.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class RecordingText : public ZQ::UIStaticText {
 class UIStaticTextTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_GL.Ok());
+    ASSERT_TRUE(ZQTest::UIContext().Ok());
     ASSERT_TRUE(m_Font.IsValid());
     for (wchar_t c : {L'A', L'B'}) {
       int sizeClass = 0;
@@ -71,7 +71,6 @@ class UIStaticTextTest : public testing::Test {
 
   float Advance(wchar_t c) { return m_Glyphs[c].width * kPixel; }
 
-  ZQTest::GLContext m_GL;
   ZQ::Font m_Font{L"细黑", L"Data/stxihei.ttf"};
   std::map<wchar_t, ZQ::GlyphInfo> m_Glyphs;
   std::vector<Glyph> m_Drawn;
