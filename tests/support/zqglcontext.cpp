@@ -3,8 +3,20 @@
 #include <FreeImage.h>
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
+#include <dlfcn.h>
 
 namespace ZQTest {
+
+namespace {
+
+// Mesa's software driver keeps a few allocations for the life of the process.
+// Destroying the last window unloads it before the leak check runs, and the
+// check can then no longer name (and so suppress) them: keep it loaded.
+void PinDriver() {
+  dlopen("swrast_dri.so", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
 
 GLContext::GLContext(int width, int height) : m_nWidth(width), m_nHeight(height) {
   if (!glfwInit()) return;
@@ -25,6 +37,7 @@ GLContext::GLContext(int width, int height) : m_nWidth(width), m_nHeight(height)
     m_pWindow = nullptr;
     return;
   }
+  PinDriver();
   glViewport(0, 0, width, height);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
