@@ -1,0 +1,136 @@
+#include "tools/pictures/zqcanvas.h"
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZQ::Pictures {
+
+Rgba Opaque(float r, float g, float b) { return Rgba{r, g, b, 1.0f}; }
+
+Rgba WithAlpha(Rgba colour, float a) {
+  colour.a = a;
+  return colour;
+}
+
+Rgba Mix(Rgba from, Rgba to, float t) {
+  return Rgba{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+              from.a + (to.a - from.a) * t};
+}
+
+Rgba Over(Rgba top, Rgba bottom) {
+  const float a = top.a + bottom.a * (1.0f - top.a);
+  if (a <= 0.0f) return Rgba{};
+  const auto channel = [&](float t, float b) { return (t * top.a + b * bottom.a * (1.0f - top.a)) / a; };
+  return Rgba{channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), a};
+}
+
+Rgba Scaled(Rgba colour, float factor) {
+  return Rgba{colour.r * factor, colour.g * factor, colour.b * factor, colour.a};
+}
+
+Canvas::Canvas() : m_Pixels(static_cast<size_t>(kSide) * kSide) {}
+
+void Canvas::Paint(const Region& region, float width, float height, const Painter& painter, int samples) {
+  const float scaleX = width / static_cast<float>(region.x1 - region.x0);
+  const float scaleY = height / static_cast<float>(region.y1 - region.y0);
+  const float weight = 1.0f / static_cast<float>(samples * samples);
+  for (int y = region.y0; y < region.y1; ++y) {
+    for (int x = region.x0; x < region.x1; ++x) {
+      // Average premultiplied samples, so transparent ones add no colour.
+      Rgba sum;
+      for (int sy = 0; sy < samples; ++sy) {
+        for (int sx = 0; sx < samples; ++sx) {
+          const float px = (static_cast<float>(x - region.x0) + (sx + 0.5f) / samples) * scaleX;
+          const float py = (static_cast<float>(y - region.y0) + (sy + 0.5f) / samples) * scaleY;
+          const Rgba c = painter(px, py);
+          const float a = std::clamp(c.a, 0.0f, 1.0f);
+          sum.r += c.r * a;
+          sum.g += c.g * a;
+          sum.b += c.b * a;
+          sum.a += a;
+        }
+      }
+      Rgba top{sum.r * weight, sum.g * weight, sum.b * weight, sum.a * weight};
+      Rgba& dst = m_Pixels[static_cast<size_t>(y) * kSide + x];
+      const float keep = 1.0f - top.a;
+      dst = Rgba{top.r + dst.r * keep, top.g + dst.g * keep, top.b + dst.b * keep, top.a + dst.a * keep};
+    }
+  }
+}
+
+Rgba Canvas::At(int x, int y) const {
+  const Rgba& p = m_Pixels[static_cast<size_t>(y) * kSide + x];
+  if (p.a <= 0.0f) return Rgba{};
+  return Rgba{p.r / p.a, p.g / p.a, p.b / p.a, p.a};
+}
+
+void Canvas::Set(int x, int y, Rgba colour) {
+  m_Pixels[static_cast<size_t>(y) * kSide + x] =
+      Rgba{colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a};
+}
+
+std::vector<Rgba> Canvas::BledColours() const {
+  // The game filters its sprites linearly without premultiplied alpha, so a
+  // transparent pixel's colour shows in the soft edge next to it. Transparent
+  // pixels near paint take the colour of the paint; the rest are black.
+  std::vector<Rgba> colours(m_Pixels.size());
+  std::vector<char> known(m_Pixels.size(), 0);
+  for (size_t i = 0; i < m_Pixels.size(); ++i) {
+    if (m_Pixels[i].a <= 0.0f) continue;
+    const Rgba& p = m_Pixels[i];
+    colours[i] = Rgba{p.r / p.a, p.g / p.a, p.b / p.a, p.a};
+    known[i] = 1;
+  }
+  for (int pass = 0; pass < 4; ++pass) {
+    std::vector<char> next = known;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const size_t i = static_cast<size_t>(y) * kSide + x;
+        if (known[i]) continue;
+        Rgba sum;
+        int count = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= kSide || ny >= kSide) continue;
+            const size_t n = static_cast<size_t>(ny) * kSide + nx;
+            if (!known[n]) continue;
+            sum = Rgba{sum.r + colours[n].r, sum.g + colours[n].g, sum.b + colours[n].b, 0.0f};
+            ++count;
+          }
+        }
+        if (count == 0) continue;
+        colours[i] = Rgba{sum.r / count, sum.g / count, sum.b / count, 0.0f};
+        next[i] = 1;
+      }
+    }
+    known.swap(next);
+  }
+  return colours;
+}
+
+int Canvas::Save(const std::string& path) const {
+  FIBITMAP* bitmap = FreeImage_Allocate(kSide, kSide, 32);
+  if (!bitmap) return 0;
+  const auto byte = [](float v) { return static_cast<BYTE>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const std::vector<Rgba> colours = BledColours();
+  for (int y = 0; y < kSide; ++y) {
+    // FreeImage keeps the bottom row first.
+    BYTE* row = FreeImage_GetScanLine(bitmap, kSide - 1 - y);
+    for (int x = 0; x < kSide; ++x) {
+      const Rgba& c = colours[static_cast<size_t>(y) * kSide + x];
+      BYTE* p = row + 4 * x;
+      p[FI_RGBA_RED] = byte(c.r);
+      p[FI_RGBA_GREEN] = byte(c.g);
+      p[FI_RGBA_BLUE] = byte(c.b);
+      p[FI_RGBA_ALPHA] = byte(c.a);
+    }
+  }
+  const int saved = FreeImage_Save(FIF_PNG, bitmap, path.c_str(), PNG_Z_BEST_COMPRESSION) ? 1 : 0;
+  FreeImage_Unload(bitmap);
+  return saved;
+}
+
+}  // namespace ZQ::Pictures

@@ -1,0 +1,58 @@
+// A 1024 x 1024 RGBA picture painted region by region, written as PNG.
+//
+// Each region is painted in its display units: the size in pixels at which
+// the game shows it in its 800 x 600 window. Shapes and their soft edges are
+// therefore measured as the player will see them, however much the region is
+// stretched or shrunk on the sheet.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ZQ::Pictures {
+
+// A straight (not premultiplied) colour, every channel 0..1.
+struct Rgba {
+  float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+};
+
+Rgba Opaque(float r, float g, float b);
+Rgba WithAlpha(Rgba colour, float a);
+Rgba Mix(Rgba from, Rgba to, float t);
+// top composited over bottom.
+Rgba Over(Rgba top, Rgba bottom);
+Rgba Scaled(Rgba colour, float factor);  // brightness only, alpha kept
+
+// Pixels of a sheet, counted from its top-left corner; the ends are exclusive.
+struct Region {
+  int x0, y0, x1, y1;
+};
+
+// Gives the colour at a point in display units, (0, 0) the region's top-left.
+using Painter = std::function<Rgba(float x, float y)>;
+
+class Canvas {
+ public:
+  static constexpr int kSide = 1024;
+
+  Canvas();
+
+  // Composites painter over region, the region spanning width x height display
+  // units; samples x samples points per sheet pixel are averaged.
+  void Paint(const Region& region, float width, float height, const Painter& painter, int samples = 2);
+
+  Rgba At(int x, int y) const;
+  void Set(int x, int y, Rgba colour);
+
+  // 1 when the PNG was written.
+  int Save(const std::string& path) const;
+
+ private:
+  // Straight colours, transparent pixels coloured like the paint beside them.
+  std::vector<Rgba> BledColours() const;
+
+  std::vector<Rgba> m_Pixels;  // premultiplied
+};
+
+}  // namespace ZQ::Pictures

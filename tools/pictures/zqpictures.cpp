@@ -1,0 +1,41 @@
+// Paints the game's three picture sheets into a Data folder:
+//   zqpictures <data folder> <brush font>
+// The output depends on nothing but this program and the font file.
+
+#include <FreeImage.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tools/pictures/zqsheets.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data folder> <brush font>\n", argv[0]);
+    return 2;
+  }
+  FreeImage_Initialise(FALSE);
+  const std::string folder = argv[1];
+  const std::string font = argv[2];
+  struct Sheet {
+    const char* file;
+    void (*paint)(ZQ::Pictures::Canvas&, const std::string&);
+  };
+  const Sheet sheets[] = {
+      {"bkg_main.png", [](ZQ::Pictures::Canvas& c, const std::string& f) { ZQ::Pictures::PaintBackgroundSheet(c, f); }},
+      {"bkg_chess.png", [](ZQ::Pictures::Canvas& c, const std::string&) { ZQ::Pictures::PaintChessSheet(c); }},
+      {"ui.png", [](ZQ::Pictures::Canvas& c, const std::string& f) { ZQ::Pictures::PaintUiSheet(c, f); }},
+  };
+  int failures = 0;
+  for (const Sheet& sheet : sheets) {
+    ZQ::Pictures::Canvas canvas;
+    sheet.paint(canvas, font);
+    const std::string path = folder + "/" + sheet.file;
+    if (!canvas.Save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      ++failures;
+    }
+  }
+  FreeImage_DeInitialise();
+  return failures ? 1 : 0;
+}
