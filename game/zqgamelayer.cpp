@@ -12,6 +12,9 @@
 #include "app/zqdiag.h"
 #include "game/zqchessobject.h"
 #include "gfx/zqresourcemanager.h"
+#include "screens/zqmsgdlg.h"
+#include "screens/zquilayer.h"
+#include "ui/zquibutton.h"
 
 namespace ZQ {
 
@@ -22,8 +25,13 @@ const int kWhite = 2;
 const int kSearchDepth = 2;
 const uint8_t kComputerStone = 0;
 const uint8_t kPlayerStone = 1;
-const int kFiveInARow = 9999;  // the evaluation's value of a side's own five
 
+const wchar_t kTitleOver[] = L"游戏已经结束";
+const wchar_t kTitleStillOver[] = L"可怜的娃";
+const wchar_t kPlayerWon[] = L"英雄哦,这么都能赢~!";
+const wchar_t kComputerWon[] = L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!";
+const wchar_t kBoardFull[] = L"棋盘已满,和棋!";
+const wchar_t kCaptionEnd[] = L"结束";
 
 // The settings as they stand now; the defaults while there is no settings object.
 int PlayerIsWhite() {
@@ -34,6 +42,30 @@ int PlayerIsWhite() {
 int PlayerIsFirst() {
   const ConfigInfo* config = ConfigInfo::GetSingleton();
   return config ? config->m_bPlayerFirst != 0 : 1;
+}
+
+// The UI layer, when there is one with its panels built; without it there is
+// nothing to show.
+UILayer* BuiltUILayer() {
+  UILayer* ui = UILayer::GetSingleton();
+  return ui && ui->m_pBtnStart && ui->m_pBtnOption && ui->m_pMsgDlg ? ui : nullptr;
+}
+
+void EnableOptionsButton(int enabled) {
+  if (UILayer* ui = BuiltUILayer()) ui->m_pBtnOption->SetEnabled(enabled);
+}
+
+void SetStartCaption(const wchar_t* caption) {
+  if (UILayer* ui = BuiltUILayer()) ui->m_pBtnStart->SetText(caption);
+}
+
+// text null keeps the message last set.
+void ShowMessage(const wchar_t* title, const wchar_t* text) {
+  UILayer* ui = BuiltUILayer();
+  if (!ui) return;
+  ui->m_pMsgDlg->SetTitle(title);
+  if (text) ui->m_pMsgDlg->SetText(text);
+  ui->m_pMsgDlg->Show();
 }
 
 bool HasEmptyCell(const std::vector<uint8_t>& board) {
@@ -266,6 +298,7 @@ void GameLayer::PlaceReply(const std::vector<uint8_t>& board, int value) {
 }
 
 int GameLayer::NewGame() {
+  EnableOptionsButton(0);
   ClearBoard();
   // A layer whose start-up stopped early has no opponent to reset.
   if (m_pSearchEngine) m_pSearchEngine->m_bFinished = 0;
@@ -281,6 +314,7 @@ int GameLayer::NewGame() {
 }
 
 int GameLayer::EndGame() {
+  EnableOptionsButton(1);
   SetGameOver(1);
   SetPlaying(0);
   return 1;
@@ -291,7 +325,10 @@ int GameLayer::OnMouseUp(uint16_t button) {
   int cell[2];
   if (!PointToWholeCell(m_fMouseX, m_fMouseY, cell)) return 0;
   if (!m_bPlaying) return 0;
-  if (m_bGameOver) return 0;
+  if (m_bGameOver) {
+    ShowMessage(kTitleStillOver, nullptr);
+    return 0;
+  }
   // An occupied intersection: neither side moves.
   if (!PlaceStone(cell[0], cell[1], PlayerPool())) return 0;
   ComputerTurn();
@@ -309,16 +346,20 @@ int GameLayer::OnMouseUp(uint16_t button) {
 // has five or a threat that no reply stops, unless the board is merely full.
 void GameLayer::EndOfGame(const std::vector<uint8_t>& board, int clickX, int clickY) {
   SetGameOver(1);
-  const bool computerWon = m_pEveluation->Assess(board.data(), kComputerStone) == kFiveInARow;
-  const bool playerFive = m_pEveluation->Assess(board.data(), kPlayerStone) == kFiveInARow;
+  SetStartCaption(kCaptionEnd);
+  const bool computerWon = m_pEveluation->Assess(board.data(), kComputerStone) == ZQ_WIN_SCORE;
+  const bool playerFive = m_pEveluation->Assess(board.data(), kPlayerStone) == ZQ_WIN_SCORE;
   const bool full = !HasEmptyCell(board);
   if (computerWon) {
     MarkStone(m_pSearchEngine->m_ChosenMove.x, m_pSearchEngine->m_ChosenMove.y, L"fire", 1);
-  } else if (!full || playerFive) {
+    ShowMessage(kTitleOver, kComputerWon);
+  } else if (full && !playerFive) {
+    ShowMessage(kTitleOver, kBoardFull);
+  } else {
     MarkStone(clickX, clickY, L"fire", 1);
+    ShowMessage(kTitleOver, kPlayerWon);
   }
 }
-
 
 // ---------------------------------------------------------------------------
 // Drawing

@@ -1,0 +1,272 @@
+// Play through the game layer's own operations, under every setting: the
+// real opponent, the settings object, and a UI layer holding just the panels
+// the game reaches (start and options buttons, message dialog).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ai/zqsearchengine.h"
+#include "app/zqconfiginfo.h"
+#include "game/zqchessobject.h"
+#include "screens/zqmsgdlg.h"
+#include "screens/zquilayer.h"
+#include "tests/game/zqtestgamelayer.h"
+#include "ui/zquibutton.h"
+
+namespace {
+
+const wchar_t kPlayerWon[] = L"英雄哦,这么都能赢~!";
+const wchar_t kComputerWon[] = L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!";
+const wchar_t kBoardFull[] = L"棋盘已满,和棋!";
+const wchar_t kResigned[] = L"唉,还没完就不奋斗一下?";
+
+// A message dialog whose message a test can read.
+class ReadableMsgDlg : public ZQ::MsgDlg {
+ public:
+  ReadableMsgDlg() : MsgDlg(1) {}
+  const std::wstring& Message() const { return m_strMessage; }
+};
+
+// An engine that must not be asked.
+class RefusingEngine : public ZQ::SearchEngine {
+ public:
+  void ChooseMove(unsigned char*, int) override { ADD_FAILURE() << "the engine was asked"; }
+};
+
+struct Settings {
+  const char* name;
+  int32_t first;
+  int32_t white;
+};
+
+class GamePlay : public ::testing::TestWithParam<Settings> {
+ protected:
+  void SetUp() override {
+    // The dialogs save and restore the GL colour.
+    ASSERT_TRUE(ZQTest::SharedContext().Ok()) << "no OpenGL context (run under a virtual display)";
+    m_Config.m_bPlayerFirst = GetParam().first;
+    m_Config.m_bPlayerWhite = GetParam().white;
+    m_UI.m_pBtnStart = new ZQ::UIButton;
+    m_UI.m_pBtnOption = new ZQ::UIButton;
+    m_UI.m_pMsgDlg = m_pMsg = new ReadableMsgDlg;
+    m_Layer.CreateOpponent();
+  }
+
+  int PlayerState() const { return GetParam().white ? 2 : 1; }
+  int ComputerState() const { return 3 - PlayerState(); }
+  int PlayerPool() const { return GetParam().white ? ZQ::GameLayer::kWhitePool : ZQ::GameLayer::kBlackPool; }
+  int ComputerPool() const { return 1 - PlayerPool(); }
+
+  // The player's click on an intersection, as the application delivers it.
+  void ClickAt(int x, int y) {
+    const float pitch = (0.921f - 0.104f) / 14;
+    m_Layer.OnMouseMove(0.104f + x * pitch, 0.089f + y * pitch);
+    EXPECT_EQ(0, m_Layer.OnMouseUp(0)) << "the board never consumes a click";
+  }
+
+  std::vector<uint8_t> Board() const {
+    std::vector<uint8_t> board;
+    m_Layer.BuildBoard(board);
+    return board;
+  }
+
+  // The cells of the stones of one state.
+  std::vector<int> StonesOf(int state) const {
+    std::vector<int> cells;
+    for (int i = 0; i < 225; ++i) {
+      const ZQ::ChessObject* stone = m_Layer.GetStone(i % 15, i / 15);
+      if (stone && stone->GetState() == state) cells.push_back(i);
+    }
+    return cells;
+  }
+
+  // The burning stones' cells.
+  std::vector<int> Burning() const {
+    std::vector<int> cells;
+    for (int i = 0; i < 225; ++i) {
+      const ZQ::ChessObject* stone = m_Layer.GetStone(i % 15, i / 15);
+      if (stone && stone->GetAnimation() == L"fire") cells.push_back(i);
+    }
+    return cells;
+  }
+
+  void ExpectDecided(const std::wstring& message) {
+    EXPECT_EQ(1, m_Layer.IsPlaying());
+    EXPECT_EQ(1, m_Layer.IsGameOver());
+    EXPECT_EQ(L"结束", m_UI.m_pBtnStart->GetText());
+    EXPECT_EQ(0, m_UI.m_pBtnOption->IsEnabled()) << "options stay off until the game is left";
+    EXPECT_EQ(1, m_pMsg->IsVisible());
+    EXPECT_EQ(L"游戏已经结束", m_pMsg->GetText());
+    EXPECT_EQ(message, m_pMsg->Message());
+  }
+
+  ZQ::ConfigInfo m_Config;
+  ZQTest::TestGameLayer m_Layer;
+  ZQ::UILayer m_UI;
+  ReadableMsgDlg* m_pMsg = nullptr;
+};
+
+// A new game never asks the engine: the computer, when it opens, puts its
+// stone on a cell with both coordinates in 5..10; the player's board is empty.
+TEST_P(GamePlay, NewGameOpensWithoutTheEngine) {
+  m_Layer.UseEngine(new RefusingEngine);
+  for (int game = 0; game < 40; ++game) {
+    m_Layer.Engine()->m_bFinished = 1;
+    ASSERT_EQ(1, m_Layer.NewGame());
+    EXPECT_EQ(0, m_Layer.Engine()->m_bFinished);
+    EXPECT_EQ(1, m_Layer.IsPlaying());
+    EXPECT_EQ(0, m_Layer.IsGameOver());
+    EXPECT_EQ(0, m_UI.m_pBtnOption->IsEnabled());
+    EXPECT_TRUE(StonesOf(PlayerState()).empty());
+    const std::vector<int> opening = StonesOf(ComputerState());
+    if (GetParam().first) {
+      EXPECT_TRUE(opening.empty());
+      continue;
+    }
+    ASSERT_EQ(1u, opening.size()) << "the previous game's stones are cleared";
+    EXPECT_GE(opening[0] % 15, 5);
+    EXPECT_LE(opening[0] % 15, 10);
+    EXPECT_GE(opening[0] / 15, 5);
+    EXPECT_LE(opening[0] / 15, 10);
+    EXPECT_EQ(0, Board()[opening[0]]) << "the computer's stone is 0 in the board array";
+  }
+}
+
+// A click places the player's stone and the computer's reply in its colour; a
+// click on a taken intersection moves neither side.
+TEST_P(GamePlay, ClickPlacesBothStonesAndATakenCellChangesNothing) {
+  m_Layer.NewGame();
+  const size_t opening = StonesOf(ComputerState()).size();
+  ClickAt(2, 2);
+  EXPECT_EQ(std::vector<int>{2 + 2 * 15}, StonesOf(PlayerState()));
+  EXPECT_EQ(opening + 1, StonesOf(ComputerState()).size()) << "the computer answered";
+  const std::vector<uint8_t> board = Board();
+  EXPECT_EQ(1, board[2 + 2 * 15]);
+  for (int cell : StonesOf(ComputerState())) EXPECT_EQ(0, board[cell]);
+  EXPECT_EQ(0, m_Layer.IsGameOver());
+  EXPECT_EQ(0, m_pMsg->IsVisible());
+
+  ClickAt(2, 2);
+  EXPECT_EQ(board, Board());
+  const int reply = StonesOf(ComputerState()).back();
+  ClickAt(reply % 15, reply / 15);
+  EXPECT_EQ(board, Board());
+}
+
+TEST_P(GamePlay, ClicksOutsideAGameOrTheGridAreDropped) {
+  ClickAt(7, 7);
+  EXPECT_EQ(0, m_Layer.IsOccupied(7, 7)) << "before the first new game";
+  m_Layer.NewGame();
+  const std::vector<uint8_t> board = Board();
+  m_Layer.OnMouseMove(1.2f, 0.5f);
+  m_Layer.OnMouseUp(0);
+  EXPECT_EQ(board, Board()) << "outside the grid area";
+}
+
+// The player completes five: that stone burns, the player has won.
+TEST_P(GamePlay, PlayersFiveBurnsThePlayersStone) {
+  m_Layer.NewGame();
+  m_Layer.PlaceStone(0, 1, ComputerPool());
+  for (int x = 1; x <= 4; ++x) m_Layer.PlaceStone(x, 1, PlayerPool());
+  ClickAt(5, 1);
+  ExpectDecided(kPlayerWon);
+  EXPECT_EQ(std::vector<int>{5 + 1 * 15}, Burning());
+}
+
+// The computer completes five: its fifth stone burns, the computer has won.
+TEST_P(GamePlay, ComputersFiveBurnsTheComputersStone) {
+  m_Layer.NewGame();
+  for (int x = 2; x <= 5; ++x) m_Layer.PlaceStone(x, 13, ComputerPool());
+  ClickAt(0, 0);
+  ExpectDecided(kComputerWon);
+  const std::vector<int> burning = Burning();
+  ASSERT_EQ(1u, burning.size());
+  EXPECT_TRUE(burning[0] == 1 + 13 * 15 || burning[0] == 6 + 13 * 15) << burning[0];
+  EXPECT_EQ(ComputerState(), m_Layer.GetStone(burning[0] % 15, burning[0] / 15)->GetState());
+}
+
+// Decided: a click shows the dialog again, titled "可怜的娃", with the message
+// last set; nothing moves. Resigning leads there too.
+TEST_P(GamePlay, ClickAfterTheEndShowsThePoorChild) {
+  m_Layer.NewGame();
+  for (int x = 2; x <= 5; ++x) m_Layer.PlaceStone(x, 13, ComputerPool());
+  ClickAt(0, 0);
+  ASSERT_EQ(1, m_Layer.IsGameOver());
+  m_pMsg->Hide();
+  const std::vector<uint8_t> board = Board();
+  ClickAt(9, 2);
+  EXPECT_EQ(board, Board());
+  EXPECT_EQ(1, m_pMsg->IsVisible());
+  EXPECT_EQ(L"可怜的娃", m_pMsg->GetText());
+  EXPECT_EQ(kComputerWon, m_pMsg->Message());
+}
+
+// Resign (as the start command does), leave, and start afresh.
+TEST_P(GamePlay, ResignEndAndFreshStart) {
+  m_Layer.NewGame();
+  ClickAt(3, 3);
+  m_pMsg->SetText(kResigned);
+  m_Layer.SetGameOver(1);
+  const std::vector<uint8_t> board = Board();
+  ClickAt(12, 12);
+  EXPECT_EQ(board, Board()) << "a resigned game takes no move";
+  EXPECT_EQ(L"可怜的娃", m_pMsg->GetText());
+  EXPECT_EQ(kResigned, m_pMsg->Message());
+  m_pMsg->Hide();
+
+  ASSERT_EQ(1, m_Layer.EndGame());
+  EXPECT_EQ(0, m_Layer.IsPlaying());
+  EXPECT_EQ(1, m_Layer.IsGameOver());
+  EXPECT_EQ(1, m_UI.m_pBtnOption->IsEnabled());
+  EXPECT_EQ(board, Board()) << "the stones stay, undrawn";
+  ClickAt(12, 12);
+  EXPECT_EQ(board, Board());
+  EXPECT_EQ(0, m_pMsg->IsVisible()) << "a left game ignores clicks";
+
+  m_Layer.Engine()->m_bFinished = 1;
+  ASSERT_EQ(1, m_Layer.NewGame());
+  EXPECT_EQ(0, m_Layer.IsOccupied(3, 3));
+  EXPECT_EQ(GetParam().first ? 0u : 1u, StonesOf(ComputerState()).size());
+  EXPECT_EQ(0, m_Layer.Engine()->m_bFinished);
+  EXPECT_EQ(0, m_Layer.IsGameOver());
+  EXPECT_EQ(1, m_Layer.IsPlaying());
+  EXPECT_EQ(0, m_UI.m_pBtnOption->IsEnabled());
+}
+
+// Stones in runs of at most two along every line: (x + 2y) mod 4 < 2 is the
+// player's colour.
+bool PlayersCell(int x, int y) { return (x + 2 * y) % 4 < 2; }
+
+// A full board without five is a draw, whoever fills the last cell: no stone
+// burns. The player fills it with one cell left; with two left, the computer's
+// reply does.
+TEST_P(GamePlay, FullBoardWithoutFiveIsADraw) {
+  for (int left : {1, 2}) {
+    m_Layer.NewGame();
+    m_Layer.ClearBoard();
+    const int lastPlayers = 0 + 0 * 15;    // (0, 0) is the player's in the pattern
+    const int lastComputers = 2 + 0 * 15;  // (2, 0) the computer's
+    for (int i = 0; i < 225; ++i) {
+      const bool open = i == lastPlayers || (left == 2 && i == lastComputers);
+      if (open) continue;
+      const int x = i % 15, y = i / 15;
+      m_Layer.PlaceStone(x, y, PlayersCell(x, y) ? PlayerPool() : ComputerPool());
+    }
+    ClickAt(0, 0);
+    ExpectDecided(kBoardFull);
+    EXPECT_EQ(1, m_Layer.IsOccupied(2, 0));
+    EXPECT_TRUE(Burning().empty());
+    m_pMsg->Hide();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, GamePlay,
+                         ::testing::Values(Settings{"PlayerFirstWhite", 1, 1},
+                                           Settings{"PlayerFirstBlack", 1, 0},
+                                           Settings{"ComputerFirstWhite", 0, 1},
+                                           Settings{"ComputerFirstBlack", 0, 0},
+                                           Settings{"HandEditedTwos", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
