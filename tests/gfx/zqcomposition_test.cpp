@@ -6,32 +6,30 @@
 
 #include <filesystem>
 
+#include "app/zqbaselayer.h"
 #include "gfx/zqresourcemanager.h"
+#include "tests/gfx/zqlayerunits.h"
 #include "tests/support/zqglcontext.h"
 
 namespace {
 
 constexpr float kPixel = 1.0f / 1024.0f;
 
-// One quad from client arrays, as the layers draw: corners in the order
-// given, indices 0, 1, 3, 3, 1, 2.
-void DrawQuad(uint32_t texture, const float xy[8], const float uv[8]) {
-  static const uint16_t kIndices[6] = {0, 1, 3, 3, 1, 2};
-  const float xyz[12] = {xy[0], xy[1], 0, xy[2], xy[3], 0, xy[4], xy[5], 0, xy[6], xy[7], 0};
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, xyz);
-  glTexCoordPointer(2, GL_FLOAT, 0, uv);
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, kIndices);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glDisable(GL_TEXTURE_2D);
-}
+// The drawing helpers of the game's layers, for a layer that draws nothing
+// of its own.
+class PictureLayer : public ZQ::BaseLayer {
+ public:
+  void Render() override {}
+
+  // One quad, its corners in the order given.
+  void Draw(uint32_t texture, const float xy[8], const float uv[8]) {
+    static const uint16_t kIndices[6] = {0, 1, 3, 3, 1, 2};
+    const float xyz[12] = {xy[0], xy[1], 0, xy[2], xy[3], 0, xy[4], xy[5], 0, xy[6], xy[7], 0};
+    BindTexture(texture);
+    DrawTriangles(xyz, 4, uv, kIndices, 6);
+    UnbindTexture();
+  }
+};
 
 // The board geometry in layer units, for the board rectangle (0.09, 0.07, 0.85, 0.85).
 constexpr float kLeftLine = 0.09f + 0.014f, kRightLine = 0.09f + 0.85f - 0.019f, kBottomLine = 0.07f + 0.019f;
@@ -41,13 +39,13 @@ float Intersection(int cell, float firstLine) { return firstLine + kPitch * stat
 
 // A stone's 0.055-unit sprite square centred on the intersection; rows of the
 // sheet from top (counted from the sheet's top edge).
-void DrawStone(uint32_t chess, int cx, int cy, int top) {
+void DrawStone(PictureLayer& layer, uint32_t chess, int cx, int cy, int top) {
   const float x0 = Intersection(cx, kLeftLine) - 0.0275f, y0 = Intersection(cy, kBottomLine) - 0.0275f;
   const float x1 = x0 + 0.055f, y1 = y0 + 0.055f;
   const float xy[8] = {x0, y1, x1, y1, x1, y0, x0, y0};
   const float s1 = 155 * kPixel, t0 = 1 - top * kPixel, t1 = 1 - (top + 155) * kPixel;
   const float uv[8] = {0, t0, s1, t0, s1, t1, 0, t1};
-  DrawQuad(chess, xy, uv);
+  layer.Draw(chess, xy, uv);
 }
 
 TEST(Composition, BoardAndStonesLandOnTheGeometrysPixels) {
@@ -59,39 +57,27 @@ TEST(Composition, BoardAndStonesLandOnTheGeometrysPixels) {
   ASSERT_NE(background, 0u);
   ASSERT_NE(chess, 0u);
 
-  // Layer units: the view is 4/3 wide and 1 high.
-  const float aspect = 600.0f / 800.0f;
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-1, 1, -1, 1, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glScalef(2 * aspect, 2, 1);
-  glTranslatef(-0.5f / aspect, -0.5f, 0);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0.1f);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DEPTH_TEST);
+  ZQTest::SetUpLayerUnits();
   glColor4f(1, 1, 1, 1);
+  PictureLayer layer;
 
-  const float view[8] = {0, 0, 1 / aspect, 0, 1 / aspect, 1, 0, 1};
+  const float view[8] = {0, 0, 4.0f / 3.0f, 0, 4.0f / 3.0f, 1, 0, 1};
   const float viewUv[8] = {0, 374 * kPixel, 910 * kPixel, 374 * kPixel, 910 * kPixel, 1, 0, 1};
-  DrawQuad(background, view, viewUv);
+  layer.Draw(background, view, viewUv);
   glPushMatrix();
   glRotatef(90, 0, 0, 1);
   glTranslatef(0.05f, -1.05f, 0);
   glScalef(1.05f, 0.75f, 1);
   const float strip[8] = {0, 0, 0.88f, 0, 0.88f, 0.14f, 0, 0.14f};
   const float stripUv[8] = {0, 374 * kPixel, 910 * kPixel, 374 * kPixel, 910 * kPixel, 214 * kPixel, 0, 214 * kPixel};
-  DrawQuad(background, strip, stripUv);
+  layer.Draw(background, strip, stripUv);
   glPopMatrix();
   const float board[8] = {0.09f, 0.07f, 0.94f, 0.07f, 0.94f, 0.92f, 0.09f, 0.92f};
   const float boardUv[8] = {0, 484 * kPixel, 540 * kPixel, 484 * kPixel, 540 * kPixel, 1, 0, 1};
-  DrawQuad(chess, board, boardUv);
+  layer.Draw(chess, board, boardUv);
   glEnable(GL_DEPTH_TEST);
-  DrawStone(chess, 7, 7, 545);  // black
-  DrawStone(chess, 8, 7, 700);  // white
+  DrawStone(layer, chess, 7, 7, 545);  // black
+  DrawStone(layer, chess, 8, 7, 700);  // white
 
   std::filesystem::create_directories("tests/out");
   EXPECT_TRUE(gl.SavePng("tests/out/composition.png"));

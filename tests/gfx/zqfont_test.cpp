@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "tests/gfx/zqlayerunits.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
 
@@ -17,17 +18,10 @@ const float kRed[4] = {1.0f, 0.0f, 0.0f, 1.0f};
 
 class FontTest : public testing::Test {
  protected:
-  // Layer units as the game's layers set them up: 600 pixels to 1.0.
+  // 600 pixels to one layer unit.
   std::vector<uint32_t> DrawAndRead(const std::wstring& text, float size, float x = 0.1f, float y = 0.5f) {
     glClear(GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, 4.0 / 3.0, 0.0, 1.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ZQTest::SetUpLayerUnits();
     m_Font.DrawText(x, y, text, kRed, size);
     return m_Gl.ReadPixels();
   }
