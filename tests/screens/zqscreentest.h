@@ -15,10 +15,9 @@
 
 namespace ZQTest {
 
-// One hidden window for the whole test program, kept to the end: closing it
-// at exit would unload the driver before the leak check, leaving the driver's
-// own allocations without a name to suppress them by. Each use starts from
-// the opaque white that the program begins with.
+// One hidden window for the whole test program, made at the first use and
+// kept to the end. Each use starts from the opaque white that the program
+// begins with, whatever colour an earlier test's dialog left behind.
 inline GLContext& ScreenContext() {
   static GLContext* context = new GLContext;
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
