@@ -36,13 +36,13 @@ void SetUprightTransform(FT_Face face) {
 
 // The glyph square: white, the bitmap's coverage as alpha in its top-left
 // corner, fully transparent elsewhere. Texture row 0 is the glyph's top row.
-std::vector<uint8_t> GlyphPixels(const FT_Bitmap& bitmap, int side_x, int side_y) {
-  std::vector<uint8_t> pixels(static_cast<size_t>(side_x) * side_y * 4, 0);
-  const int rows = std::min(static_cast<int>(bitmap.rows), side_y);
-  const int columns = std::min(static_cast<int>(bitmap.width), side_x);
+std::vector<uint8_t> GlyphPixels(const FT_Bitmap& bitmap, int sideX, int sideY) {
+  std::vector<uint8_t> pixels(static_cast<size_t>(sideX) * sideY * 4, 0);
+  const int rows = std::min(static_cast<int>(bitmap.rows), sideY);
+  const int columns = std::min(static_cast<int>(bitmap.width), sideX);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
-      uint8_t* pixel = &pixels[(static_cast<size_t>(r) * side_x + c) * 4];
+      uint8_t* pixel = &pixels[(static_cast<size_t>(r) * sideX + c) * 4];
       pixel[0] = pixel[1] = pixel[2] = 255;
       pixel[3] = bitmap.buffer[r * bitmap.pitch + c];
     }
@@ -111,14 +111,14 @@ int Font::GetGlyph(uint16_t ch, int size, GlyphInfo* out, int* sizeClass) {
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return 0;
 
   // Step 4. Upload it as a square of the face's pixel size.
-  const int side_x = m_Face->size->metrics.x_ppem;
-  const int side_y = m_Face->size->metrics.y_ppem;
-  const std::vector<uint8_t> pixels = GlyphPixels(slot->bitmap, side_x, side_y);
+  const int sideX = m_Face->size->metrics.x_ppem;
+  const int sideY = m_Face->size->metrics.y_ppem;
+  const std::vector<uint8_t> pixels = GlyphPixels(slot->bitmap, sideX, sideY);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  if (gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, side_x, side_y, GL_RGBA, GL_UNSIGNED_BYTE,
+  if (gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, sideX, sideY, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data()) != 0) {
     // Nothing is cached, so the next request tries again.
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -43,9 +43,12 @@ Rgba Wood(float x, float y) {
   return Scaled(wood, falloff * bevel);
 }
 
-float LineCover(float v, float line, float width) {
-  // The exact share of a one-pixel footprint that a band of width covers.
-  return Clamp01(0.5f - (std::fabs(v - line) - width * 0.5f));
+// One line of the grid: a band of width across it, ending at the outer lines.
+// Coverage is the exact share of a one-pixel footprint.
+float GridLineCover(float across, float along, float line, float width) {
+  const float reach = width * 0.5f;
+  const float band = Clamp01(0.5f - (std::fabs(across - line) - reach));
+  return band * Clamp01(0.5f - (kFirstLine - reach - along)) * Clamp01(0.5f - (along - kLastLine - reach));
 }
 
 float GridCover(float x, float y) {
@@ -53,15 +56,7 @@ float GridCover(float x, float y) {
   for (int i = 0; i < kLines; ++i) {
     const float line = kFirstLine + kPitch * i;
     const float width = (i == 0 || i == kLines - 1) ? 2.6f : 1.5f;
-    const float reach = width * 0.5f;
-    if (y > kFirstLine - reach - 1.0f && y < kLastLine + reach + 1.0f) {
-      cover = std::max(cover, LineCover(x, line, width) * Clamp01(0.5f - (kFirstLine - reach - y)) *
-                                  Clamp01(0.5f - (y - kLastLine - reach)));
-    }
-    if (x > kFirstLine - reach - 1.0f && x < kLastLine + reach + 1.0f) {
-      cover = std::max(cover, LineCover(y, line, width) * Clamp01(0.5f - (kFirstLine - reach - x)) *
-                                  Clamp01(0.5f - (x - kLastLine - reach)));
-    }
+    cover = std::max({cover, GridLineCover(x, y, line, width), GridLineCover(y, x, line, width)});
   }
   static const int kStars[5][2] = {{3, 3}, {11, 3}, {7, 7}, {3, 11}, {11, 11}};
   for (const auto& star : kStars) {
