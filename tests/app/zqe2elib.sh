@@ -10,6 +10,8 @@ window=""
 log="$scratch/out.txt"
 
 cleanup() {
+  # ZQ_KEEP_SHOTS=DIR keeps the screenshots, for a person to look at.
+  [ -n "${ZQ_KEEP_SHOTS:-}" ] && cp "$scratch"/shot-*.png "$ZQ_KEEP_SHOTS"/ 2>/dev/null
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   chmod -R u+w "$scratch" 2>/dev/null
   rm -rf "$scratch"

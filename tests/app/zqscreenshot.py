@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Reads screenshots of the game's 800 x 600 client area for the end-to-end tests.
+
+  zqscreenshot.py stones SHOT.png
+      one line "x,y,colour" per intersection that shows a stone (colour black or
+      white), sampled at four points 6 pixels diagonally around it, so a stone
+      drawn off its intersection is not recognised there.
+  zqscreenshot.py diff A.png AX AY B.png BX BY W H
+      the mean absolute difference (0..255) between two W x H crops.
+"""
+import subprocess
+import sys
+
+HEIGHT = 600
+
+
+def load(path):
+    """Width, height and RGB bytes of a picture, by way of ImageMagick's PPM."""
+    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while ppm[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not ppm[end:end + 1].isspace():
+            end += 1
+        fields.append(ppm[pos:end])
+        pos = end
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, ppm[pos + 1:]
+
+
+def pixel(image, x, y):
+    width, _, data = image
+    i = (y * width + x) * 3
+    return data[i], data[i + 1], data[i + 2]
+
+
+def classify(rgb):
+    r, g, b = rgb
+    luminance = 0.299 * r + 0.587 * g + 0.114 * b
+    spread = max(rgb) - min(rgb)
+    if luminance < 80:
+        return "black"
+    if luminance > 140 and spread < 25:  # the wood is far more saturated
+        return "white"
+    return "board"
+
+
+def intersection(x, y):
+    """Pixel (column, row from the top) of board intersection (x, y) in layer units."""
+    pitch = (0.921 - 0.104) / 14
+    return round((0.104 + x * pitch) * HEIGHT), round(HEIGHT - (0.089 + y * pitch) * HEIGHT)
+
+
+def stones(path):
+    image = load(path)
+    for y in range(15):
+        for x in range(15):
+            px, py = intersection(x, y)
+            # Diagonal points fall between the grid lines, on the stone if there is one.
+            samples = [(px - 6, py - 6), (px + 6, py - 6), (px - 6, py + 6), (px + 6, py + 6)]
+            kinds = {classify(pixel(image, sx, sy)) for sx, sy in samples}
+            if len(kinds) == 1 and kinds != {"board"}:
+                print(f"{x},{y},{kinds.pop()}")
+
+
+def diff(a, ax, ay, b, bx, by, w, h):
+    first, second = load(a), load(b)
+    total = 0
+    for dy in range(h):
+        for dx in range(w):
+            pa = pixel(first, ax + dx, ay + dy)
+            pb = pixel(second, bx + dx, by + dy)
+            total += sum(abs(p - q) for p, q in zip(pa, pb))
+    print(f"{total / (w * h * 3):.2f}")
+
+
+if __name__ == "__main__":
+    command, args = sys.argv[1], sys.argv[2:]
+    if command == "stones":
+        stones(args[0])
+    elif command == "diff":
+        diff(args[0], int(args[1]), int(args[2]), args[3], int(args[4]), int(args[5]), int(args[6]), int(args[7]))
+    else:
+        sys.exit(f"unknown command {command}")
