@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ai/zqboard.h"
+#include "app/zqconfiginfo.h"
 #include "game/zqgamelayer.h"
 #include "screens/zqaboutdlg.h"
 #include "screens/zqmsgdlg.h"
@@ -67,17 +69,30 @@ TEST_F(UILayerTest, RoutesEventsToToolbarAndVisibleDialogs) {
   }
 }
 
-TEST_F(UILayerTest, AboutButtonDoesNothingWhileOptionsDialogShows) {
-  ClickOn(*m_pUI->m_pBtnOption);
-  ASSERT_TRUE(m_pUI->m_pOptionDlg->IsVisible());
+// While one of the two dialogs shows, the other's button does nothing.
+TEST_F(UILayerTest, DialogButtonsDoNothingWhileTheOtherDialogShows) {
+  struct Case {
+    const char* label;
+    ZQ::UIButton* ZQ::UILayer::*shownBy;
+    ZQ::UIButton* ZQ::UILayer::*clicked;
+    Shown shown, other;
+  };
+  const Case cases[] = {{"about under options", &ZQ::UILayer::m_pBtnOption, &ZQ::UILayer::m_pBtnAbout, kOption, kAbout},
+                        {"options under about", &ZQ::UILayer::m_pBtnAbout, &ZQ::UILayer::m_pBtnOption, kAbout, kOption}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ClickOn(*(m_pUI->*c.shownBy));
+    ASSERT_TRUE(DialogOf(m_pUI, c.shown)->IsVisible());
 
-  const Results r = ClickOn(*m_pUI->m_pBtnAbout);
-  EXPECT_EQ(1, r.move);
-  // The move reached the toolbar first: its button lights up under the
-  // pointer. The press and release stayed with the modal dialog.
-  EXPECT_EQ(1, m_pUI->m_pBtnAbout->IsMouseIn());
-  EXPECT_FALSE(m_pUI->m_pAboutDlg->IsVisible());
-  EXPECT_TRUE(m_pUI->m_pOptionDlg->IsVisible());
+    const ZQ::UIButton& clicked = *(m_pUI->*c.clicked);
+    EXPECT_EQ(1, ClickOn(clicked).move);
+    // The move reached the toolbar first: the button lights up under the
+    // pointer. The press and release stayed with the modal dialog.
+    EXPECT_EQ(1, clicked.IsMouseIn());
+    EXPECT_FALSE(DialogOf(m_pUI, c.other)->IsVisible());
+    EXPECT_TRUE(DialogOf(m_pUI, c.shown)->IsVisible());
+    DialogOf(m_pUI, c.shown)->Hide();
+  }
 }
 
 TEST_F(UILayerTest, OptionAndAboutButtonsOpenTheirDialogsWhichCloseThemselves) {
@@ -148,33 +163,56 @@ TEST_F(UILayerTest, DisabledButtonsIgnoreClicks) {
   }
 }
 
-// The start button through a whole round: start, resign, leave, start again.
+int StonesOnBoard(const ZQ::GameLayer& game) {
+  int stones = 0;
+  for (int y = 0; y < ZQ_GRID_NUM; ++y)
+    for (int x = 0; x < ZQ_GRID_NUM; ++x) stones += game.GetStone(x, y) != nullptr;
+  return stones;
+}
+
+// The start button through a whole round, with the player first and with the
+// computer first: start, resign, leave, start again.
 TEST_F(UILayerTest, StartButtonStartsResignsAndLeavesGames) {
   ZQ::GameLayer* game = ZQ::GameLayer::GetSingleton();
   ASSERT_NE(nullptr, game);
+  ASSERT_EQ(1, game->Init());
   struct Step {
     const char* label;
     int playing, over;
     const wchar_t* caption;
     int message;  // the resignation message is shown
+    int options;  // the options button is enabled
   };
-  const Step steps[] = {{"start", 1, 0, L"认输", 0},
-                        {"resign", 1, 1, L"结束", 1},
-                        {"leave", 0, 1, L"开始", 0},
-                        {"start again", 1, 0, L"认输", 0}};
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.label);
-    EXPECT_EQ(1, ClickOn(*m_pUI->m_pBtnStart).up);
-    EXPECT_EQ(step.playing, game->IsPlaying());
-    EXPECT_EQ(step.over, game->IsGameOver());
-    EXPECT_EQ(step.caption, m_pUI->m_pBtnStart->GetText());
-    ASSERT_EQ(step.message, m_pUI->m_pMsgDlg->IsVisible());
-    if (!step.message) continue;
-    EXPECT_EQ(L"你要认输吗?", m_pUI->m_pMsgDlg->GetText());
-    // While the message shows, the start button cannot be reached.
+  const Step steps[] = {{"start", 1, 0, L"认输", 0, 0},
+                        {"resign", 1, 1, L"结束", 1, 0},
+                        {"leave", 0, 1, L"开始", 0, 1},
+                        {"start again", 1, 0, L"认输", 0, 0}};
+  for (int playerFirst : {1, 0}) {
+    SCOPED_TRACE(playerFirst ? "player first" : "computer first");
+    ZQ::ConfigInfo::GetSingleton()->m_bPlayerFirst = playerFirst;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.label);
+      EXPECT_EQ(1, ClickOn(*m_pUI->m_pBtnStart).up);
+      EXPECT_EQ(step.playing, game->IsPlaying());
+      EXPECT_EQ(step.over, game->IsGameOver());
+      EXPECT_EQ(step.caption, m_pUI->m_pBtnStart->GetText());
+      EXPECT_EQ(step.options, m_pUI->m_pBtnOption->IsEnabled());
+      // The computer's opening stone stands at once; resigning and leaving
+      // keep the stones in place.
+      EXPECT_EQ(playerFirst ? 0 : 1, StonesOnBoard(*game));
+      ASSERT_EQ(step.message, m_pUI->m_pMsgDlg->IsVisible());
+      if (!step.message) continue;
+      EXPECT_EQ(L"你要认输吗?", m_pUI->m_pMsgDlg->GetText());
+      // While the message shows, the start button cannot be reached.
+      ClickOn(*m_pUI->m_pBtnStart);
+      EXPECT_EQ(L"结束", m_pUI->m_pBtnStart->GetText());
+      ZQTest::ClickChild(m_pUI->m_pMsgDlg, *m_pUI->m_pMsgDlg->GetCloseButton());
+    }
+    // Resign and leave, so the next round starts from "开始" again.
     ClickOn(*m_pUI->m_pBtnStart);
-    EXPECT_EQ(L"结束", m_pUI->m_pBtnStart->GetText());
     ZQTest::ClickChild(m_pUI->m_pMsgDlg, *m_pUI->m_pMsgDlg->GetCloseButton());
+    ClickOn(*m_pUI->m_pBtnStart);
+    ASSERT_EQ(L"开始", m_pUI->m_pBtnStart->GetText());
   }
 }
 
