@@ -9,8 +9,11 @@ jobs=$(nproc)
 bash "$root/tools/install-deps.sh"
 
 # Mesa and the X libraries keep allocations for the life of the process; those
-# libraries, and only those, are kept out of the leak report.
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# libraries, and only those, are kept out of the leak report. The leak check
+# does not scan thread-local storage: with Mesa's threads it can meet a
+# half-made dynamic TLS block and crash. Skipping that root can only report
+# more, never hide a leak of ours.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

@@ -39,6 +39,12 @@ echo "\$*" >> "$scratch/opened"
 STUB
 chmod +x "$scratch/bin/xdg-open"
 
+# In the sanitizer build the program still stops at any memory error or
+# undefined behaviour, but leaves the leak check to the unit tests: closing its
+# display unloads Mesa's driver, whose lasting allocations can then no longer
+# be told apart by library and so cannot be suppressed.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # start_game DIR: runs the game in DIR and waits for its window ($pid, $window).
 start_game() {
   (cd "$1" && PATH="$scratch/bin:$PATH" exec "$program" > "$log" 2>&1) &

@@ -4,6 +4,9 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 namespace ZQTest {
 
@@ -11,10 +14,15 @@ namespace {
 
 // Mesa's software driver keeps a few allocations for the life of the process.
 // Destroying the last window unloads it before the leak check runs, and the
-// check can then no longer name (and so suppress) them: keep it loaded.
-void PinDriver() {
-  dlopen("swrast_dri.so", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+// check can then no longer name (and so suppress) them: keep it loaded. The
+// loader matches by the path the driver was loaded from, so look that up.
+int PinDriverObject(struct dl_phdr_info* info, size_t, void*) {
+  const char* name = info->dlpi_name;
+  if (name && std::strstr(name, "_dri.so")) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
 }
+
+void PinDriver() { dl_iterate_phdr(PinDriverObject, nullptr); }
 
 }  // namespace
 
