@@ -34,6 +34,36 @@ int BaseLayer::OnMouseDown(uint16_t) { return 0; }
 
 int BaseLayer::OnMouseUp(uint16_t) { return 0; }
 
+void BaseLayer::BeginLayerUnits() {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glScalef(2.0f * m_fAspect, 2.0f, 1.0f);
+  glTranslatef(-0.5f / m_fAspect, -0.5f, 0.0f);
+
+  glDisable(GL_LIGHTING);
+  glDisable(GL_CULL_FACE);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.1f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void BaseLayer::EndLayerUnits() {
+  glDisable(GL_BLEND);
+  glDisable(GL_ALPHA_TEST);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+}
+
 void BaseLayer::BindTexture(uint32_t texture) {
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture);

@@ -40,6 +40,14 @@ class BaseLayer {
   float GetMouseY() const { return m_fMouseY; }
 
  protected:
+  // Pushes both matrices and maps layer units onto the whole viewport, then
+  // sets the state every layer's sprites need: flat, alpha-tested and blended
+  // pictures tinted by the current colour (so a modal dialog's grey reaches
+  // them). EndLayerUnits undoes the blending, the alpha test and the matrices;
+  // the depth test is each layer's own business.
+  void BeginLayerUnits();
+  void EndLayerUnits();
+
   float m_fAspect = 1.0f;                        // client height / client width
   float m_ViewRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height in layer units
   float m_fMouseX = 0.0f;

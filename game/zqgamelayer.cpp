@@ -372,33 +372,17 @@ constexpr float Sheet(int pixels) { return pixels / 1024.0f; }
 }  // namespace
 
 void GameLayer::Render() {
-  // Step 1. Layer units onto the whole viewport.
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glScalef(2.0f * m_fAspect, 2.0f, 1.0f);
-  glTranslatef(-0.5f / m_fAspect, -0.5f, 0.0f);
+  // Step 1. Layer units onto the whole viewport, sprites cut out by their
+  // alpha and modulated by the current colour, which a modal dialog greys to
+  // dim the board.
+  BeginLayerUnits();
 
-  // Step 2. Sprites cut out by their alpha; the textures are modulated by the
-  // current colour, which a modal dialog greys to dim the board.
-  glDisable(GL_LIGHTING);
-  glDisable(GL_CULL_FACE);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0.1f);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
-  // Step 3. The pictures, without touching the depth buffer.
+  // Step 2. The pictures, without touching the depth buffer.
   glDisable(GL_DEPTH_TEST);
   DrawBackground();
   DrawBoard();
 
-  // Step 4. Marker and stones all lie at depth 0: with "less", the opaque
+  // Step 3. Marker and stones all lie at depth 0: with "less", the opaque
   // pixels of the marker, drawn first, keep the stone under it from showing.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -408,13 +392,8 @@ void GameLayer::Render() {
     DrawStones();
   }
 
-  // Step 5. Undo everything but the depth test, which the application keeps on.
-  glDisable(GL_BLEND);
-  glDisable(GL_ALPHA_TEST);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  // Step 4. Undo everything but the depth test, which the application keeps on.
+  EndLayerUnits();
 }
 
 void GameLayer::DrawPicture(uint32_t texture, const float pos[4], const float uv[4]) {

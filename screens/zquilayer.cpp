@@ -195,41 +195,18 @@ int UILayer::RouteButton(uint16_t button, int (UIPlane::*route)(uint16_t)) {
 }
 
 void UILayer::Render() {
-  // Step 1. Layer units over the whole viewport, as the game layer draws.
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glScalef(2.0f * m_fAspect, 2.0f, 1.0f);
-  glTranslatef(-0.5f / m_fAspect, -0.5f, 0.0f);
-
-  // Step 2. Flat, blended pictures whose transparent pixels leave no trace,
-  // tinted by the current colour (a modal dialog's grey reaches everything).
+  // Step 1. Layer units over the whole viewport, as the game layer draws,
+  // with flat pictures over everything.
+  BeginLayerUnits();
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_CULL_FACE);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0.1f);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-  // Step 3. The pointer last, above everything.
+  // Step 2. The pointer last, above everything.
   DrawPanels();
   DrawCursor();
 
-  // Step 4. The state the game layer draws with.
-  glDisable(GL_BLEND);
-  glDisable(GL_ALPHA_TEST);
+  // Step 3. The state the game layer draws with.
+  EndLayerUnits();
   glEnable(GL_DEPTH_TEST);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
 }
 
 void UILayer::DrawPanels() {

@@ -40,7 +40,7 @@ class GameLayerStart : public ::testing::TestWithParam<PictureCase> {};
 // instead of a crash; with both, the layer is ready to play.
 TEST_P(GameLayerStart, NeedsBothPictures) {
   const PictureCase& c = GetParam();
-  ASSERT_TRUE(ZQTest::SharedContext().Ok()) << "no OpenGL context (run under a virtual display)";
+  ASSERT_TRUE(ZQTest::SharedGLContext().Ok()) << "no OpenGL context (run under a virtual display)";
   ZQTest::TempDir dir;
   ZQTest::ScopedChdir into(dir.Path());
   ASSERT_EQ(0, mkdir("Data", 0755));

@@ -111,7 +111,7 @@ class BoardDrawing : public ::testing::Test {
     m_Layer.OnMouseMove(px / 600.0f, py / 600.0f);
   }
 
-  ZQTest::GLContext& m_Context = ZQTest::SharedContext();
+  ZQTest::GLContext& m_Context = ZQTest::SharedGLContext();
   ZQTest::TestGameLayer m_Layer;
   GLuint m_nBackground = 0;
   GLuint m_nChess = 0;

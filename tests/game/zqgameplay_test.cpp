@@ -44,7 +44,7 @@ class GamePlay : public ::testing::TestWithParam<Settings> {
  protected:
   void SetUp() override {
     // The dialogs save and restore the GL colour.
-    ASSERT_TRUE(ZQTest::SharedContext().Ok()) << "no OpenGL context (run under a virtual display)";
+    ASSERT_TRUE(ZQTest::SharedGLContext().Ok()) << "no OpenGL context (run under a virtual display)";
     m_Config.m_bPlayerFirst = GetParam().first;
     m_Config.m_bPlayerWhite = GetParam().white;
     m_UI.m_pBtnStart = new ZQ::UIButton;

@@ -31,12 +31,4 @@ class TestGameLayer : public ZQ::GameLayer {
   }
 };
 
-// One hidden window for the whole test program, made at the first use and
-// kept to the end: closing it at exit would unload the driver before the
-// leak check runs, leaving the driver's own allocations without a name.
-inline GLContext& SharedContext() {
-  static GLContext* context = new GLContext;
-  return *context;
-}
-
 }  // namespace ZQTest

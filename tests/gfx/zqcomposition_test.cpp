@@ -8,7 +8,7 @@
 
 #include "app/zqbaselayer.h"
 #include "gfx/zqresourcemanager.h"
-#include "tests/gfx/zqlayerunits.h"
+#include "tests/support/zqglcontext.h"
 #include "tests/support/zqglcontext.h"
 
 namespace {

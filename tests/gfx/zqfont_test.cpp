@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "tests/gfx/zqlayerunits.h"
+#include "tests/support/zqglcontext.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
 

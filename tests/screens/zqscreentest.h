@@ -15,13 +15,12 @@
 
 namespace ZQTest {
 
-// One hidden window for the whole test program, made at the first use and
-// kept to the end. Each use starts from the opaque white that the program
+// The test program's window, starting from the opaque white that the program
 // begins with, whatever colour an earlier test's dialog left behind.
 inline GLContext& ScreenContext() {
-  static GLContext* context = new GLContext;
+  GLContext& context = SharedGLContext();
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  return *context;
+  return context;
 }
 
 // The centre of a top-level panel's child, in layer units.

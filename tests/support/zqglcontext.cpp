@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -27,7 +28,21 @@ void PinDriver() { dl_iterate_phdr(PinDriverObject, nullptr); }
 }  // namespace
 
 GLContext::GLContext(int width, int height) : m_nWidth(width), m_nHeight(height) {
-  if (!glfwInit()) return;
+  // A virtual display busy with other test programs now and then refuses a
+  // connection for a moment: try a few times before giving up.
+  for (int attempt = 0; attempt < 5 && !m_pWindow; ++attempt) {
+    if (attempt > 0) usleep(200 * 1000);
+    m_pWindow = OpenWindow(width, height);
+  }
+  if (!m_pWindow) return;
+  PinDriver();
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+GLFWwindow* GLContext::OpenWindow(int width, int height) {
+  if (!glfwInit()) return nullptr;
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
@@ -37,18 +52,12 @@ GLContext::GLContext(int width, int height) : m_nWidth(width), m_nHeight(height)
   glfwWindowHint(GLFW_ALPHA_BITS, 8);
   glfwWindowHint(GLFW_DEPTH_BITS, 16);
   glfwWindowHint(GLFW_STENCIL_BITS, 1);
-  m_pWindow = glfwCreateWindow(width, height, "test", nullptr, nullptr);
-  if (!m_pWindow) return;
-  glfwMakeContextCurrent(m_pWindow);
-  if (glewInit() != GLEW_OK) {
-    glfwDestroyWindow(m_pWindow);
-    m_pWindow = nullptr;
-    return;
-  }
-  PinDriver();
-  glViewport(0, 0, width, height);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  GLFWwindow* window = glfwCreateWindow(width, height, "test", nullptr, nullptr);
+  if (!window) return nullptr;
+  glfwMakeContextCurrent(window);
+  if (glewInit() == GLEW_OK) return window;
+  glfwDestroyWindow(window);
+  return nullptr;
 }
 
 GLContext::~GLContext() {
@@ -88,6 +97,24 @@ bool GLContext::SavePng(const char* path) const {
   bool saved = FreeImage_Save(FIF_PNG, bitmap, path, 0) != 0;
   FreeImage_Unload(bitmap);
   return saved;
+}
+
+GLContext& SharedGLContext() {
+  static GLContext* context = new GLContext;
+  return *context;
+}
+
+void SetUpLayerUnits() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0.0, 4.0 / 3.0, 0.0, 1.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.1f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace ZQTest

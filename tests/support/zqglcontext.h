@@ -28,9 +28,19 @@ class GLContext {
   bool SavePng(const char* path) const;
 
  private:
+  static GLFWwindow* OpenWindow(int width, int height);
+
   GLFWwindow* m_pWindow = nullptr;
   int m_nWidth;
   int m_nHeight;
 };
+
+// One hidden window for the whole test program, made at the first use and kept
+// to the end, so a program's many cases do not each open a connection.
+GLContext& SharedGLContext();
+
+// Layer units on the 800 x 600 window, as the game's layers draw: 4/3 wide and
+// 1 high, no depth test, blended and alpha tested at 0.1.
+void SetUpLayerUnits();
 
 }  // namespace ZQTest

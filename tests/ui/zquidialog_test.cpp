@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tests/ui/zquitestcontext.h"
+#include "tests/support/zqglcontext.h"
 #include "ui/zquibutton.h"
 
 namespace {
@@ -47,7 +47,7 @@ std::vector<float> CurrentColour() {
 
 class UIDialogTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(ZQTest::UIContext().Ok()); }
+  void SetUp() override { ASSERT_TRUE(ZQTest::SharedGLContext().Ok()); }
 };
 
 TEST_F(UIDialogTest, ContentsAreBuiltOnceAtTheFirstShow) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "gfx/zqfont.h"
-#include "tests/ui/zquitestcontext.h"
+#include "tests/support/zqglcontext.h"
 #include "ui/zquicheckbox.h"
 #include "ui/zquidialog.h"
 #include "ui/zquiplane.h"
@@ -77,7 +77,7 @@ constexpr uint32_t kBlue = 0xFF0000FFu;
 constexpr uint32_t kDimmedGreen = 0xFF006600u;
 
 TEST(UIScene, ClipsGreysDrawsCheckBoxesAndDims) {
-  ZQTest::GLContext& gl = ZQTest::UIContext();
+  ZQTest::GLContext& gl = ZQTest::SharedGLContext();
   ASSERT_TRUE(gl.Ok());
   ZQ::Font font(L"细黑", L"Data/stxihei.ttf");
   ASSERT_TRUE(font.IsValid());

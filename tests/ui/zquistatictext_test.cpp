@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/zqfont.h"
-#include "tests/ui/zquitestcontext.h"
+#include "tests/support/zqglcontext.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class RecordingText : public ZQ::UIStaticText {
 class UIStaticTextTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(ZQTest::UIContext().Ok());
+    ASSERT_TRUE(ZQTest::SharedGLContext().Ok());
     ASSERT_TRUE(m_Font.IsValid());
     for (wchar_t c : {L'A', L'B'}) {
       int sizeClass = 0;
