@@ -238,9 +238,10 @@ TEST_F(PicturesTest, DialogTextsReadWellOnTheirBackgrounds) {
   ASSERT_TRUE(m_Ui.Ok());
   const Mean title{0.8 * 255, 0.3 * 255, 0.3 * 255};
   const Mean message{0.6 * 255, 0.2 * 255, 0.2 * 255};
+  const Mean defaultTitle{255, 255, 255};  // the options dialog keeps the default white
   // Where the titles stand, and the bodies below them.
   EXPECT_GT(Contrast(title, MeanColour(m_Ui, {60, 176, 200, 198})), 3.0);
-  EXPECT_GT(Contrast(title, MeanColour(m_Ui, {60, 469, 200, 490})), 3.0);
+  EXPECT_GT(Contrast(defaultTitle, MeanColour(m_Ui, {60, 469, 200, 490})), 4.5);
   EXPECT_GT(Contrast(message, MeanColour(m_Ui, {20, 215, 400, 375})), 4.5);
   EXPECT_GT(Contrast(title, MeanColour(m_Ui, {40, 540, 380, 700})), 3.0);
 }

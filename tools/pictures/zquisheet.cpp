@@ -140,6 +140,7 @@ struct DialogLayout {
   float width, height;
   float top;        // where the frame starts
   float titleBand;  // bottom of the title band
+  bool lightTitle;  // the title is drawn in the default white: lacquer behind it
 };
 
 Rgba Paper(float x, float y, const DialogLayout& layout) {
@@ -155,8 +156,12 @@ Rgba DialogAt(float x, float y, const DialogLayout& layout, const Lettering& wat
                                    layout.width * 0.5f - 0.5f, (layout.height - layout.top) * 0.5f - 0.5f, 7.0f);
   const float inner = -d;
   Rgba pixel = Paper(x, y, layout);
-  // The title band: a light golden wash ending in a double rule.
-  if (y < layout.titleBand) {
+  // The title band ends in a double rule: a light golden wash under a
+  // red-brown title, deep lacquer under a white one.
+  if (y < layout.titleBand && layout.lightTitle) {
+    const Rgba band = Mix(Opaque(0.40f, 0.11f, 0.06f), Opaque(0.58f, 0.20f, 0.10f), y / layout.titleBand);
+    pixel = Mix(pixel, band, Cover(y - layout.titleBand + 1.5f));
+  } else if (y < layout.titleBand) {
     pixel = Mix(pixel, Opaque(0.97f, 0.86f, 0.62f), 0.55f * Smoothstep(layout.titleBand, 4.0f, y));
   }
   const float rule = std::min(std::fabs(y - layout.titleBand) - 0.7f, std::fabs(y - layout.titleBand - 3.0f) - 0.45f);
@@ -190,13 +195,14 @@ void PaintUiSheet(Canvas& canvas, const std::string& fontPath) {
   // baseline 18 pixels down; a faint character in the corner right of the
   // OK button. Its region's first two sheet rows are also the check boxes'
   // last ones: the frame starts below them.
-  const DialogLayout message{300.0f, 210.0f, 1.5f, 28.0f};
+  const DialogLayout message{300.0f, 210.0f, 1.5f, 28.0f, false};
   const Lettering seal(fontPath, U"弈", 92.0f, 200.0f, 104.0f, false);
   canvas.Paint({0, 170, 420, 460}, message.width, message.height,
                [&](float x, float y) { return DialogAt(x, y, message, seal); });
-  // The options dialog: 0.8 x 0.42 layer units; its right part stays free of
-  // widgets and carries a large faint character.
-  const DialogLayout options{480.0f, 252.0f, 0.0f, 31.0f};
+  // The options dialog: 0.8 x 0.42 layer units, its title in the default
+  // white; its right part stays free of widgets and carries a large faint
+  // character.
+  const DialogLayout options{480.0f, 252.0f, 0.0f, 31.0f, true};
   const Lettering watermark(fontPath, U"棋", 150.0f, 308.0f, 40.0f, false);
   canvas.Paint({0, 460, 596, 792}, options.width, options.height,
                [&](float x, float y) { return DialogAt(x, y, options, watermark); });
