@@ -86,6 +86,10 @@ void BaseLayer::DrawQuad(const float pos[4], const float uv[4]) {
 
 void BaseLayer::DrawTriangles(const float* xyz, int, const float* uv, const uint16_t* indices,
                               int indexCount) {
+  DrawTexturedTriangles(xyz, uv, indices, indexCount);
+}
+
+void DrawTexturedTriangles(const float* xyz, const float* uv, const uint16_t* indices, int indexCount) {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glVertexPointer(3, GL_FLOAT, 12, xyz);

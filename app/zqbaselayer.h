@@ -9,6 +9,11 @@
 
 namespace ZQ {
 
+// Indexed textured triangles from client arrays, 3 floats a position and 2 a
+// texture coordinate, with the arrays switched off again afterwards; binds
+// nothing and sets no colour. Layers, stones and widgets all draw with it.
+void DrawTexturedTriangles(const float* xyz, const float* uv, const uint16_t* indices, int indexCount);
+
 class BaseLayer {
  public:
   BaseLayer() = default;

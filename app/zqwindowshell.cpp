@@ -151,21 +151,7 @@ void OnFramebufferSize(GLFWwindow*, int width, int height) {
 void OnRefresh(GLFWwindow*) { RequestFrame(); }
 
 int CreateMainWindow() {
-  glfwDefaultWindowHints();
-  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
-  glfwWindowHint(GLFW_RED_BITS, 8);
-  glfwWindowHint(GLFW_GREEN_BITS, 8);
-  glfwWindowHint(GLFW_BLUE_BITS, 8);
-  glfwWindowHint(GLFW_ALPHA_BITS, 8);
-  glfwWindowHint(GLFW_DEPTH_BITS, 16);
-  glfwWindowHint(GLFW_STENCIL_BITS, 1);
-  // Version 1.0 with no profile asks for a compatibility context: the whole
-  // program draws with the fixed-function pipeline.
-  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
-  g_pWindow = glfwCreateWindow(kClientWidth, kClientHeight, ToUtf8(L"宇宙第一帅哥登场").c_str(),
-                               nullptr, nullptr);
+  g_pWindow = CreateContextWindow(kClientWidth, kClientHeight, ToUtf8(L"宇宙第一帅哥登场").c_str());
   return g_pWindow != nullptr;
 }
 
@@ -223,6 +209,23 @@ int ShutdownApplication(KarvoMain* app) {
 }
 
 }  // namespace
+
+GLFWwindow* CreateContextWindow(int width, int height, const char* title) {
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
+  glfwWindowHint(GLFW_RED_BITS, 8);
+  glfwWindowHint(GLFW_GREEN_BITS, 8);
+  glfwWindowHint(GLFW_BLUE_BITS, 8);
+  glfwWindowHint(GLFW_ALPHA_BITS, 8);
+  glfwWindowHint(GLFW_DEPTH_BITS, 16);
+  glfwWindowHint(GLFW_STENCIL_BITS, 1);
+  // Version 1.0 with no profile asks for a compatibility context: the whole
+  // program draws with the fixed-function pipeline.
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
+  return glfwCreateWindow(width, height, title, nullptr, nullptr);
+}
 
 int RunWindowShell() {
   if (!glfwInit()) {

@@ -4,7 +4,14 @@
 // position in the caption, and the studio's page opened when the window goes.
 #pragma once
 
+struct GLFWwindow;
+
 namespace ZQ {
+
+// A hidden, resizable window with the game's OpenGL context: double-buffered,
+// 8-8-8-8 colour, 16 depth bits, 1 stencil bit, compatibility (fixed
+// function). GLFW must be initialised; null when the window cannot be made.
+GLFWwindow* CreateContextWindow(int width, int height, const char* title);
 
 // Runs the whole program; the process exit code: 0 after a normal close,
 // 1 when start-up failed.

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "app/zqbaselayer.h"
 #include "gfx/zqfont.h"
 
 namespace ZQ {
@@ -197,13 +198,7 @@ int UIPlane::HitTest(float x, float y) const {
 
 void UIPlane::DrawTexturedQuad(const float vertices[12], const float texCoords[8], uint32_t texture) const {
   glBindTexture(GL_TEXTURE_2D, texture);
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 12, vertices);
-  glTexCoordPointer(2, GL_FLOAT, 8, texCoords);
-  glDrawElements(GL_TRIANGLES, kIndexCount, GL_UNSIGNED_SHORT, m_Indices);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
+  DrawTexturedTriangles(vertices, texCoords, m_Indices, kIndexCount);
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 

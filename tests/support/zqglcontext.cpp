@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include "app/zqwindowshell.h"
+
 namespace ZQTest {
 
 namespace {
@@ -43,16 +45,7 @@ GLContext::GLContext(int width, int height) : m_nWidth(width), m_nHeight(height)
 
 GLFWwindow* GLContext::OpenWindow(int width, int height) {
   if (!glfwInit()) return nullptr;
-  glfwDefaultWindowHints();
-  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);
-  glfwWindowHint(GLFW_RED_BITS, 8);
-  glfwWindowHint(GLFW_GREEN_BITS, 8);
-  glfwWindowHint(GLFW_BLUE_BITS, 8);
-  glfwWindowHint(GLFW_ALPHA_BITS, 8);
-  glfwWindowHint(GLFW_DEPTH_BITS, 16);
-  glfwWindowHint(GLFW_STENCIL_BITS, 1);
-  GLFWwindow* window = glfwCreateWindow(width, height, "test", nullptr, nullptr);
+  GLFWwindow* window = ZQ::CreateContextWindow(width, height, "test");
   if (!window) return nullptr;
   glfwMakeContextCurrent(window);
   if (glewInit() == GLEW_OK) return window;

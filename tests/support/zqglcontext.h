@@ -1,5 +1,5 @@
 // An OpenGL context for tests: a hidden 800 x 600 window on the (virtual)
-// display with the same context settings as the game's window.
+// display, made by the game's own window shell.
 #pragma once
 
 #include <cstdint>
