@@ -248,6 +248,12 @@ int RunWindowShell() {
     return 1;
   }
   InstallCallbacks();
+  // On a scaled (HiDPI) screen the framebuffer is larger than the 800 x 600
+  // that Init assumed, and no size event will come to say so.
+  int framebufferWidth, framebufferHeight;
+  glfwGetFramebufferSize(g_pWindow, &framebufferWidth, &framebufferHeight);
+  if (framebufferWidth != kClientWidth || framebufferHeight != kClientHeight)
+    app->OnSize(framebufferWidth, framebufferHeight);
   std::signal(SIGTERM, OnTerminateSignal);
   std::signal(SIGINT, OnTerminateSignal);
   std::signal(SIGHUP, OnTerminateSignal);
