@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 
 namespace ZQ {
 

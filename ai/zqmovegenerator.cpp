@@ -2,7 +2,7 @@
 
 #include "ai/zqeveluation.h"
 #include "ai/zqhistoryheuristic.h"
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 
 namespace ZQ {
 

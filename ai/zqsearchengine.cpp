@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 
 namespace ZQ {
 

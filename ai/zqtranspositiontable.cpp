@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 
 namespace ZQ {
 

@@ -3,8 +3,8 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
-#include "app/zqbaselayer.h"
-#include "app/zqconfiginfo.h"
+#include "gfx/zqbaselayer.h"
+#include "core/zqconfiginfo.h"
 #include "game/zqgamelayer.h"
 #include "gfx/zqresourcemanager.h"
 #include "screens/zquilayer.h"
@@ -46,8 +46,9 @@ void KarvoMain::StoreSize(int width, int height) {
 }
 
 int KarvoMain::Init(int width, int height) {
-  // The layers' Init reads the size back through GetSingleton, so it comes first.
   StoreSize(width, height);
+  m_pGameLayer->SetClientSize(width, height);
+  m_pUILayer->SetClientSize(width, height);
   if (!m_pConfig->Load(kConfigPath)) return 0;
   if (!m_pGameLayer->Init()) return 0;
   if (!m_pUILayer->Init()) return 0;

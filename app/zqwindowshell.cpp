@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 #include "app/zqglreport.h"
 #include "app/zqkarvomain.h"
-#include "app/zqstudio.h"
+#include "core/zqstudio.h"
+#include "core/zqtext.h"
 
 extern char** environ;
 
@@ -40,29 +41,6 @@ bool g_bFrameRequested = false;
 volatile std::sig_atomic_t g_bTerminate = 0;
 
 void OnTerminateSignal(int) { g_bTerminate = 1; }
-
-std::string ToUtf8(const std::wstring& text) {
-  std::string out;
-  for (wchar_t wc : text) {
-    auto c = static_cast<uint32_t>(wc);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 void DrawFrame() {
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);

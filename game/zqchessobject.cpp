@@ -2,7 +2,7 @@
 
 #include <GL/glew.h>
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 #include "game/zqgamelayer.h"
 #include "game/zqtickcount.h"
 

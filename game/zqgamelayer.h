@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ai/zqboard.h"
-#include "app/zqbaselayer.h"
-#include "app/zqsingleton.h"
+#include "gfx/zqbaselayer.h"
+#include "core/zqsingleton.h"
 
 namespace ZQ {
 

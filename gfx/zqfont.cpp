@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/zqdiag.h"
-#include "gfx/zqnativepath.h"
+#include "core/zqdiag.h"
+#include "core/zqtext.h"
 
 namespace ZQ {
 

@@ -2,9 +2,9 @@
 
 #include <FreeImage.h>
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 #include "gfx/zqfont.h"
-#include "gfx/zqnativepath.h"
+#include "core/zqtext.h"
 #include "gfx/zqtexture.h"
 
 namespace ZQ {

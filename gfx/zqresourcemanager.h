@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "app/zqsingleton.h"
+#include "core/zqsingleton.h"
 
 namespace ZQ {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 
 namespace ZQ {
 

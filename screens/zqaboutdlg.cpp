@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/zqstudio.h"
+#include "core/zqstudio.h"
 
 namespace ZQ {
 

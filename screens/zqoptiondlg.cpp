@@ -1,7 +1,7 @@
 #include "screens/zqoptiondlg.h"
 
-#include "app/zqconfiginfo.h"
-#include "app/zqdiag.h"
+#include "core/zqconfiginfo.h"
+#include "core/zqdiag.h"
 #include "screens/zqdialogparts.h"
 #include "ui/zquibutton.h"
 #include "ui/zquicheckbox.h"

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "app/zqbaselayer.h"
-#include "app/zqsingleton.h"
+#include "gfx/zqbaselayer.h"
+#include "core/zqsingleton.h"
 
 namespace ZQ {
 

@@ -2,7 +2,7 @@
 
 #include <GL/glew.h>
 
-#include "app/zqbaselayer.h"
+#include "gfx/zqbaselayer.h"
 #include "gfx/zqfont.h"
 
 namespace ZQ {

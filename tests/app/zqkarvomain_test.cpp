@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/zqbaselayer.h"
-#include "app/zqconfiginfo.h"
+#include "gfx/zqbaselayer.h"
+#include "core/zqconfiginfo.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
 #include "tests/support/zqtempdir.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/zqconfiginfo.h"
+#include "core/zqconfiginfo.h"
 #include "game/zqchessobject.h"
 #include "tests/game/zqtestgamelayer.h"
 

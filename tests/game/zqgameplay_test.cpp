@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ai/zqsearchengine.h"
-#include "app/zqconfiginfo.h"
+#include "core/zqconfiginfo.h"
 #include "game/zqchessobject.h"
 #include "screens/zqmsgdlg.h"
 #include "screens/zquilayer.h"

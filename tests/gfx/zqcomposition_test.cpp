@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/zqbaselayer.h"
+#include "gfx/zqbaselayer.h"
 #include "gfx/zqresourcemanager.h"
 #include "tests/support/zqglcontext.h"
 #include "tests/support/zqglcontext.h"

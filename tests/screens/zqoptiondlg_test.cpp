@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/zqconfiginfo.h"
+#include "core/zqconfiginfo.h"
 #include "tests/screens/zqscreentest.h"
 #include "ui/zquibutton.h"
 #include "ui/zquicheckbox.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ai/zqboard.h"
-#include "app/zqconfiginfo.h"
+#include "core/zqconfiginfo.h"
 #include "game/zqgamelayer.h"
 #include "screens/zqaboutdlg.h"
 #include "screens/zqmsgdlg.h"

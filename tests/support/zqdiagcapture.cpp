@@ -1,6 +1,6 @@
 #include "tests/support/zqdiagcapture.h"
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 
 namespace ZQTest {
 

@@ -1,4 +1,4 @@
-#include "app/zqconfiginfo.h"
+#include "core/zqconfiginfo.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

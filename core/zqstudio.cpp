@@ -1,4 +1,4 @@
-#include "app/zqstudio.h"
+#include "core/zqstudio.h"
 
 namespace ZQ {
 

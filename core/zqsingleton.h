@@ -5,7 +5,7 @@
 // none is registered, is a broken invariant.
 #pragma once
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 
 namespace ZQ {
 

@@ -1,4 +1,4 @@
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
 
 #include <cstdarg>
 #include <cstdio>

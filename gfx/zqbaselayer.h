@@ -21,7 +21,9 @@ class BaseLayer {
   BaseLayer& operator=(const BaseLayer&) = delete;
 
   virtual ~BaseLayer();
-  // Applies KarvoMain's client size through this layer's own OnSize; 1.
+  // The client size that Init applies; the application sets it before Init.
+  void SetClientSize(int width, int height);
+  // Applies the client size through this layer's own OnSize; 1.
   virtual int Init();
   virtual int Release();
   virtual void OnSize(int width, int height);
@@ -53,6 +55,8 @@ class BaseLayer {
   void BeginLayerUnits();
   void EndLayerUnits();
 
+  int m_nClientWidth = 800;
+  int m_nClientHeight = 600;
   float m_fAspect = 1.0f;                        // client height / client width
   float m_ViewRect[4] = {0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height in layer units
   float m_fMouseX = 0.0f;

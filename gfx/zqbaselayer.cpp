@@ -1,16 +1,18 @@
-#include "app/zqbaselayer.h"
+#include "gfx/zqbaselayer.h"
 
 #include <GL/glew.h>
-
-#include "app/zqkarvomain.h"
 
 namespace ZQ {
 
 BaseLayer::~BaseLayer() = default;
 
+void BaseLayer::SetClientSize(int width, int height) {
+  m_nClientWidth = width;
+  m_nClientHeight = height;
+}
+
 int BaseLayer::Init() {
-  KarvoMain* app = KarvoMain::GetSingleton();
-  OnSize(app->GetWidth(), app->GetHeight());
+  OnSize(m_nClientWidth, m_nClientHeight);
   return 1;
 }
 

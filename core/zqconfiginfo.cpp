@@ -1,4 +1,4 @@
-#include "app/zqconfiginfo.h"
+#include "core/zqconfiginfo.h"
 
 #include <unistd.h>
 
@@ -6,27 +6,14 @@
 #include <cstring>
 #include <cwchar>
 
-#include "app/zqdiag.h"
+#include "core/zqdiag.h"
+#include "core/zqtext.h"
 
 namespace ZQ {
 
 namespace {
 
 const char kSignature[8] = {'m', 'l', 'p', 't', '_', 'z', 'q', '\0'};
-
-// The path in the locale's multibyte encoding, as the C library wants it;
-// empty when it cannot be converted.
-std::string NarrowPath(const std::wstring& path) {
-  std::mbstate_t state{};
-  const wchar_t* source = path.c_str();
-  size_t length = std::wcsrtombs(nullptr, &source, 0, &state);
-  if (length == static_cast<size_t>(-1)) return std::string();
-  std::string narrow(length, '\0');
-  source = path.c_str();
-  state = std::mbstate_t{};
-  std::wcsrtombs(narrow.data(), &source, length, &state);
-  return narrow;
-}
 
 // Reads one little-endian int32 into field only when all four bytes are there.
 void ReadField(std::FILE* file, int32_t* field) {
@@ -48,8 +35,8 @@ void PutField(unsigned char* out, int32_t value) {
 ConfigInfo::~ConfigInfo() = default;
 
 int ConfigInfo::Load(const std::wstring& path) {
-  std::string name = NarrowPath(path);
-  std::FILE* file = name.empty() ? nullptr : std::fopen(name.c_str(), "rb");
+  std::string name;
+  std::FILE* file = ToNativePath(path, &name) ? std::fopen(name.c_str(), "rb") : nullptr;
   if (!file) {
     if (Save(path)) return 1;
     Diag(L"cannot read or create the settings file %ls \n", path.c_str());
@@ -70,8 +57,8 @@ int ConfigInfo::Load(const std::wstring& path) {
 }
 
 int ConfigInfo::Save(const std::wstring& path) {
-  std::string name = NarrowPath(path);
-  if (name.empty()) return 0;
+  std::string name;
+  if (!ToNativePath(path, &name) || name.empty()) return 0;
   unsigned char bytes[16];
   std::memcpy(bytes, kSignature, 8);
   PutField(bytes + 8, m_bPlayerFirst);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/zqsingleton.h"
+#include "core/zqsingleton.h"
 
 namespace ZQ {
 
