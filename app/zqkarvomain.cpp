@@ -15,11 +15,14 @@ namespace {
 const wchar_t kConfigPath[] = L".config";
 }
 
-KarvoMain::KarvoMain()
-    : m_pConfig(new ConfigInfo),
-      m_pResources(new ResourceManager),
-      m_pGameLayer(new GameLayer),
-      m_pUILayer(new UILayer) {}
+KarvoMain::KarvoMain() : m_pConfig(new ConfigInfo), m_pResources(new ResourceManager) {
+  GameLayer* game = new GameLayer;
+  UILayer* ui = new UILayer;
+  // The game tells the player what happened through the screen above it.
+  game->SetView(ui);
+  m_pGameLayer = game;
+  m_pUILayer = ui;
+}
 
 KarvoMain::~KarvoMain() {
   delete m_pUILayer;

@@ -12,9 +12,6 @@
 #include "core/zqdiag.h"
 #include "game/zqchessobject.h"
 #include "gfx/zqresourcemanager.h"
-#include "screens/zqmsgdlg.h"
-#include "screens/zquilayer.h"
-#include "ui/zquibutton.h"
 
 namespace ZQ {
 
@@ -31,7 +28,8 @@ const wchar_t kTitleStillOver[] = L"可怜的娃";
 const wchar_t kPlayerWon[] = L"英雄哦,这么都能赢~!";
 const wchar_t kComputerWon[] = L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!";
 const wchar_t kBoardFull[] = L"棋盘已满,和棋!";
-const wchar_t kCaptionEnd[] = L"结束";
+const wchar_t kTitleResigned[] = L"你要认输吗?";
+const wchar_t kResigned[] = L"唉,还没完就不奋斗一下?";
 
 // The settings as they stand now; the defaults while there is no settings object.
 int PlayerIsWhite() {
@@ -44,29 +42,16 @@ int PlayerIsFirst() {
   return config ? config->m_bPlayerFirst != 0 : 1;
 }
 
-// The UI layer, when there is one with its panels built; without it there is
-// nothing to show.
-UILayer* BuiltUILayer() {
-  UILayer* ui = UILayer::GetSingleton();
-  return ui && ui->m_pBtnStart && ui->m_pBtnOption && ui->m_pMsgDlg ? ui : nullptr;
-}
+// The view of a game that nobody watches, such as one whose screen was never built.
+class SilentView : public GameView {
+ public:
+  void OnOptionsAvailable(int) override {}
+  void OnStartCaption(const wchar_t*) override {}
+  void OnGameDecided(const wchar_t*, const wchar_t*) override {}
+  void OnClickAfterEnd(const wchar_t*) override {}
+};
 
-void EnableOptionsButton(int enabled) {
-  if (UILayer* ui = BuiltUILayer()) ui->m_pBtnOption->SetEnabled(enabled);
-}
-
-void SetStartCaption(const wchar_t* caption) {
-  if (UILayer* ui = BuiltUILayer()) ui->m_pBtnStart->SetText(caption);
-}
-
-// text null keeps the message last set.
-void ShowMessage(const wchar_t* title, const wchar_t* text) {
-  UILayer* ui = BuiltUILayer();
-  if (!ui) return;
-  ui->m_pMsgDlg->SetTitle(title);
-  if (text) ui->m_pMsgDlg->SetText(text);
-  ui->m_pMsgDlg->Show();
-}
+SilentView g_SilentView;
 
 bool HasEmptyCell(const std::vector<uint8_t>& board) {
   return std::find(board.begin(), board.end(), ZQ_CELL_EMPTY) != board.end();
@@ -80,7 +65,7 @@ uint32_t LoadPicture(const wchar_t* path) {
 }  // namespace
 
 GameLayer::GameLayer()
-    : m_pWhitePool(nullptr), m_pBlackPool(nullptr), m_ShowingList(ZQ_CELL_NUM, nullptr) {
+    : m_pWhitePool(nullptr), m_pBlackPool(nullptr), m_ShowingList(ZQ_CELL_NUM, nullptr), m_pView(&g_SilentView) {
   m_pBlackPool = new ChessObjectPool(kBlack, ZQ_CELL_NUM);
   m_pWhitePool = new ChessObjectPool(kWhite, ZQ_CELL_NUM);
 }
@@ -95,6 +80,8 @@ GameLayer::~GameLayer() {
   delete m_pSearchEngine;
   m_pSearchEngine = nullptr;
 }
+
+void GameLayer::SetView(GameView* view) { m_pView = view ? view : &g_SilentView; }
 
 int GameLayer::Init() {
   if (!BaseLayer::Init()) return 0;
@@ -298,7 +285,7 @@ void GameLayer::PlaceReply(const std::vector<uint8_t>& board, int value) {
 }
 
 int GameLayer::NewGame() {
-  EnableOptionsButton(0);
+  m_pView->OnOptionsAvailable(0);
   ClearBoard();
   // A layer whose start-up stopped early has no opponent to reset.
   if (m_pSearchEngine) m_pSearchEngine->m_bFinished = 0;
@@ -310,13 +297,23 @@ int GameLayer::NewGame() {
   }
   SetGameOver(0);
   SetPlaying(1);
+  m_pView->OnStartCaption(kCaptionResign);
+  return 1;
+}
+
+int GameLayer::Resign() {
+  // The stones stay shown until the game is left.
+  SetGameOver(1);
+  m_pView->OnGameDecided(kTitleResigned, kResigned);
+  m_pView->OnStartCaption(kCaptionEnd);
   return 1;
 }
 
 int GameLayer::EndGame() {
-  EnableOptionsButton(1);
+  m_pView->OnOptionsAvailable(1);
   SetGameOver(1);
   SetPlaying(0);
+  m_pView->OnStartCaption(kCaptionStart);
   return 1;
 }
 
@@ -326,7 +323,7 @@ int GameLayer::OnMouseUp(uint16_t button) {
   if (!PointToWholeCell(m_fMouseX, m_fMouseY, cell)) return 0;
   if (!m_bPlaying) return 0;
   if (m_bGameOver) {
-    ShowMessage(kTitleStillOver, nullptr);
+    m_pView->OnClickAfterEnd(kTitleStillOver);
     return 0;
   }
   // An occupied intersection: neither side moves.
@@ -346,19 +343,23 @@ int GameLayer::OnMouseUp(uint16_t button) {
 // has five or a threat that no reply stops, unless the board is merely full.
 void GameLayer::EndOfGame(const std::vector<uint8_t>& board, int clickX, int clickY) {
   SetGameOver(1);
-  SetStartCaption(kCaptionEnd);
+  m_pView->OnStartCaption(kCaptionEnd);
   const bool computerWon = m_pEveluation->Assess(board.data(), kComputerStone) == ZQ_WIN_SCORE;
   const bool playerFive = m_pEveluation->Assess(board.data(), kPlayerStone) == ZQ_WIN_SCORE;
   const bool full = !HasEmptyCell(board);
   if (computerWon) {
     MarkStone(m_pSearchEngine->m_ChosenMove.x, m_pSearchEngine->m_ChosenMove.y, L"fire", 1);
-    ShowMessage(kTitleOver, kComputerWon);
+    Decided(kComputerWon);
   } else if (full && !playerFive) {
-    ShowMessage(kTitleOver, kBoardFull);
+    Decided(kBoardFull);
   } else {
     MarkStone(clickX, clickY, L"fire", 1);
-    ShowMessage(kTitleOver, kPlayerWon);
+    Decided(kPlayerWon);
   }
+}
+
+void GameLayer::Decided(const wchar_t* text) {
+  m_pView->OnGameDecided(kTitleOver, text);
 }
 
 // ---------------------------------------------------------------------------

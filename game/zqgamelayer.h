@@ -16,6 +16,7 @@
 #include "ai/zqboard.h"
 #include "gfx/zqbaselayer.h"
 #include "core/zqsingleton.h"
+#include "game/zqgameview.h"
 
 namespace ZQ {
 
@@ -47,8 +48,14 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   virtual void DrawHover();
   virtual void DrawStones();
 
+  // Where the game tells what the player should see; null shows nothing.
+  // The view is not owned.
+  void SetView(GameView* view);
+
   // Clears the board and starts a game under the settings as they stand now.
   int NewGame();
+  // The player gives the running game up at once; the stones stay shown.
+  int Resign();
   // Leaves the shown game: its stones stay until the next NewGame, undrawn.
   int EndGame();
   int IsPlaying() const { return m_bPlaying; }
@@ -105,6 +112,7 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   Eveluation* m_pEveluation = nullptr;        // owned by the engine
   int m_bPlaying = 0;
   int m_bGameOver = 0;
+  GameView* m_pView;  // never null
 
  private:
   // The lines of the board picture and the grid area around them.
@@ -123,6 +131,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   int ComputerPool() const;
   // Ends the game that the last turn decided; board is the stones as they stand.
   void EndOfGame(const std::vector<uint8_t>& board, int clickX, int clickY);
+  // Tells the view that the game is over, with text as the message.
+  void Decided(const wchar_t* text);
 };
 
 }  // namespace ZQ

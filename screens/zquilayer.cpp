@@ -41,7 +41,7 @@ struct ToolbarButton {
   int (UILayer::*command)(void*);
 };
 const ToolbarButton kToolbarButtons[] = {
-    {L"start", &UILayer::m_pBtnStart, 0.4f, L"开始", 1, &UILayer::OnStart},
+    {L"start", &UILayer::m_pBtnStart, 0.4f, kCaptionStart, 1, &UILayer::OnStart},
     {L"undo", &UILayer::m_pBtnUndo, 0.3f, L"悔棋", 0, nullptr},
     {L"peace", &UILayer::m_pBtnPeace, 0.2f, L"和棋", 0, nullptr},
     {L"option", &UILayer::m_pBtnOption, 0.1f, L"设置", 1, &UILayer::OnOption},
@@ -241,21 +241,36 @@ void UILayer::DrawCursor() {
 int UILayer::OnStart(void*) {
   GameLayer* game = GameLayer::GetSingleton();
   if (!game) return 1;
+  // The game answers through this layer's view operations, captions included.
   if (!game->IsPlaying()) {
-    // Idle or left: a fresh game under the settings as they stand.
-    if (game->NewGame()) m_pBtnStart->SetText(L"认输");
+    game->NewGame();
   } else if (!game->IsGameOver()) {
-    // The player resigns at once; the stones stay shown until "结束".
-    m_pMsgDlg->SetTitle(L"你要认输吗?");
-    m_pMsgDlg->SetText(L"唉,还没完就不奋斗一下?");
-    m_pMsgDlg->Show();
-    game->SetGameOver(1);
-    m_pBtnStart->SetText(L"结束");
+    game->Resign();
   } else {
     game->EndGame();
-    m_pBtnStart->SetText(L"开始");
   }
   return 1;
+}
+
+void UILayer::OnOptionsAvailable(int available) {
+  if (m_pBtnOption) m_pBtnOption->SetEnabled(available);
+}
+
+void UILayer::OnStartCaption(const wchar_t* caption) {
+  if (m_pBtnStart) m_pBtnStart->SetText(caption);
+}
+
+void UILayer::OnGameDecided(const wchar_t* title, const wchar_t* text) {
+  if (!m_pMsgDlg) return;
+  m_pMsgDlg->SetTitle(title);
+  m_pMsgDlg->SetText(text);
+  m_pMsgDlg->Show();
+}
+
+void UILayer::OnClickAfterEnd(const wchar_t* title) {
+  if (!m_pMsgDlg) return;
+  m_pMsgDlg->SetTitle(title);
+  m_pMsgDlg->Show();
 }
 
 int UILayer::OnOption(void*) {

@@ -10,6 +10,7 @@
 
 #include "gfx/zqbaselayer.h"
 #include "core/zqsingleton.h"
+#include "game/zqgameview.h"
 
 namespace ZQ {
 
@@ -21,7 +22,7 @@ class UIButton;
 class UIDialog;
 class UIPlane;
 
-class UILayer : public BaseLayer, public Singleton<UILayer> {
+class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
  public:
   UILayer();
   virtual ~UILayer();
@@ -49,9 +50,14 @@ class UILayer : public BaseLayer, public Singleton<UILayer> {
   int OnOption(void*);
   int OnAbout(void*);
 
-  // The game layer reaches the start button's caption, the options button's
-  // enabled state and the message dialog through GetSingleton. The layer owns
-  // every panel here; the picture and the fonts belong to the resource manager.
+  // What the game tells the player: the options button's state, the start
+  // button's caption and the message dialog. Panels not built show nothing.
+  void OnOptionsAvailable(int available) override;
+  void OnStartCaption(const wchar_t* caption) override;
+  void OnGameDecided(const wchar_t* title, const wchar_t* text) override;
+  void OnClickAfterEnd(const wchar_t* title) override;
+
+  // The layer owns every panel here; the picture and the fonts belong to the resource manager.
   uint32_t m_nTexture0 = 0;  // "Data/ui.png": button images, dialog backgrounds, pointer
   UIPlane* m_pToolbar = nullptr;  // invisible panel holding the five buttons
   UIButton* m_pBtnStart = nullptr;

@@ -1,6 +1,6 @@
 // Play through the game layer's own operations, under every setting: the
-// real opponent, the settings object, and a UI layer holding just the panels
-// the game reaches (start and options buttons, message dialog).
+// real opponent, the settings object, and a view that records what the game
+// tells the player. Nothing here needs a window or a display.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +9,8 @@
 #include "ai/zqsearchengine.h"
 #include "core/zqconfiginfo.h"
 #include "game/zqchessobject.h"
-#include "screens/zqmsgdlg.h"
-#include "screens/zquilayer.h"
+#include "game/zqgameview.h"
 #include "tests/game/zqtestgamelayer.h"
-#include "ui/zquibutton.h"
 
 namespace {
 
@@ -21,11 +19,27 @@ const wchar_t kComputerWon[] = L"数英雄无数风流,唯独大侠狼藉而去.
 const wchar_t kBoardFull[] = L"棋盘已满,和棋!";
 const wchar_t kResigned[] = L"唉,还没完就不奋斗一下?";
 
-// A message dialog whose message a test can read.
-class ReadableMsgDlg : public ZQ::MsgDlg {
+// What the player would see: the start button's caption, the options
+// button's state, and the message dialog with its title and message.
+class RecordingView : public ZQ::GameView {
  public:
-  ReadableMsgDlg() : MsgDlg(1) {}
-  const std::wstring& Message() const { return m_strMessage; }
+  void OnOptionsAvailable(int available) override { m_bOptions = available; }
+  void OnStartCaption(const wchar_t* caption) override { m_strCaption = caption; }
+  void OnGameDecided(const wchar_t* title, const wchar_t* text) override {
+    m_strTitle = title;
+    m_strMessage = text;
+    m_bMessageShown = 1;
+  }
+  void OnClickAfterEnd(const wchar_t* title) override {
+    m_strTitle = title;
+    m_bMessageShown = 1;
+  }
+
+  int m_bOptions = 1;
+  int m_bMessageShown = 0;
+  std::wstring m_strCaption = ZQ::kCaptionStart;
+  std::wstring m_strTitle;
+  std::wstring m_strMessage;
 };
 
 // An engine that must not be asked.
@@ -43,13 +57,9 @@ struct Settings {
 class GamePlay : public ::testing::TestWithParam<Settings> {
  protected:
   void SetUp() override {
-    // The dialogs save and restore the GL colour.
-    ASSERT_TRUE(ZQTest::SharedGLContext().Ok()) << "no OpenGL context (run under a virtual display)";
     m_Config.m_bPlayerFirst = GetParam().first;
     m_Config.m_bPlayerWhite = GetParam().white;
-    m_UI.m_pBtnStart = new ZQ::UIButton;
-    m_UI.m_pBtnOption = new ZQ::UIButton;
-    m_UI.m_pMsgDlg = m_pMsg = new ReadableMsgDlg;
+    m_Layer.SetView(&m_View);
     m_Layer.CreateOpponent();
   }
 
@@ -94,17 +104,16 @@ class GamePlay : public ::testing::TestWithParam<Settings> {
   void ExpectDecided(const std::wstring& message) {
     EXPECT_EQ(1, m_Layer.IsPlaying());
     EXPECT_EQ(1, m_Layer.IsGameOver());
-    EXPECT_EQ(L"结束", m_UI.m_pBtnStart->GetText());
-    EXPECT_EQ(0, m_UI.m_pBtnOption->IsEnabled()) << "options stay off until the game is left";
-    EXPECT_EQ(1, m_pMsg->IsVisible());
-    EXPECT_EQ(L"游戏已经结束", m_pMsg->GetText());
-    EXPECT_EQ(message, m_pMsg->Message());
+    EXPECT_EQ(L"结束", m_View.m_strCaption);
+    EXPECT_EQ(0, m_View.m_bOptions) << "options stay off until the game is left";
+    EXPECT_EQ(1, m_View.m_bMessageShown);
+    EXPECT_EQ(L"游戏已经结束", m_View.m_strTitle);
+    EXPECT_EQ(message, m_View.m_strMessage);
   }
 
   ZQ::ConfigInfo m_Config;
   ZQTest::TestGameLayer m_Layer;
-  ZQ::UILayer m_UI;
-  ReadableMsgDlg* m_pMsg = nullptr;
+  RecordingView m_View;
 };
 
 // A new game never asks the engine: the computer, when it opens, puts its
@@ -117,7 +126,7 @@ TEST_P(GamePlay, NewGameOpensWithoutTheEngine) {
     EXPECT_EQ(0, m_Layer.Engine()->m_bFinished);
     EXPECT_EQ(1, m_Layer.IsPlaying());
     EXPECT_EQ(0, m_Layer.IsGameOver());
-    EXPECT_EQ(0, m_UI.m_pBtnOption->IsEnabled());
+    EXPECT_EQ(0, m_View.m_bOptions);
     EXPECT_TRUE(StonesOf(PlayerState()).empty());
     const std::vector<int> opening = StonesOf(ComputerState());
     if (GetParam().first) {
@@ -145,7 +154,7 @@ TEST_P(GamePlay, ClickPlacesBothStonesAndATakenCellChangesNothing) {
   EXPECT_EQ(1, board[2 + 2 * 15]);
   for (int cell : StonesOf(ComputerState())) EXPECT_EQ(0, board[cell]);
   EXPECT_EQ(0, m_Layer.IsGameOver());
-  EXPECT_EQ(0, m_pMsg->IsVisible());
+  EXPECT_EQ(0, m_View.m_bMessageShown);
 
   ClickAt(2, 2);
   EXPECT_EQ(board, Board());
@@ -193,36 +202,43 @@ TEST_P(GamePlay, ClickAfterTheEndShowsThePoorChild) {
   for (int x = 2; x <= 5; ++x) m_Layer.PlaceStone(x, 13, ComputerPool());
   ClickAt(0, 0);
   ASSERT_EQ(1, m_Layer.IsGameOver());
-  m_pMsg->Hide();
+  m_View.m_bMessageShown = 0;
   const std::vector<uint8_t> board = Board();
   ClickAt(9, 2);
   EXPECT_EQ(board, Board());
-  EXPECT_EQ(1, m_pMsg->IsVisible());
-  EXPECT_EQ(L"可怜的娃", m_pMsg->GetText());
-  EXPECT_EQ(kComputerWon, m_pMsg->Message());
+  EXPECT_EQ(1, m_View.m_bMessageShown);
+  EXPECT_EQ(L"可怜的娃", m_View.m_strTitle);
+  EXPECT_EQ(kComputerWon, m_View.m_strMessage);
 }
 
-// Resign (as the start command does), leave, and start afresh.
+// Resign, leave, and start afresh; the start button names each next step.
 TEST_P(GamePlay, ResignEndAndFreshStart) {
   m_Layer.NewGame();
+  EXPECT_EQ(L"认输", m_View.m_strCaption);
   ClickAt(3, 3);
-  m_pMsg->SetText(kResigned);
-  m_Layer.SetGameOver(1);
+  ASSERT_EQ(1, m_Layer.Resign());
+  EXPECT_EQ(1, m_Layer.IsGameOver());
+  EXPECT_EQ(L"结束", m_View.m_strCaption);
+  EXPECT_EQ(1, m_View.m_bMessageShown);
+  EXPECT_EQ(L"你要认输吗?", m_View.m_strTitle);
+  EXPECT_EQ(kResigned, m_View.m_strMessage);
+  m_View.m_bMessageShown = 0;
   const std::vector<uint8_t> board = Board();
   ClickAt(12, 12);
   EXPECT_EQ(board, Board()) << "a resigned game takes no move";
-  EXPECT_EQ(L"可怜的娃", m_pMsg->GetText());
-  EXPECT_EQ(kResigned, m_pMsg->Message());
-  m_pMsg->Hide();
+  EXPECT_EQ(L"可怜的娃", m_View.m_strTitle);
+  EXPECT_EQ(kResigned, m_View.m_strMessage);
+  m_View.m_bMessageShown = 0;
 
   ASSERT_EQ(1, m_Layer.EndGame());
+  EXPECT_EQ(L"开始", m_View.m_strCaption);
   EXPECT_EQ(0, m_Layer.IsPlaying());
   EXPECT_EQ(1, m_Layer.IsGameOver());
-  EXPECT_EQ(1, m_UI.m_pBtnOption->IsEnabled());
+  EXPECT_EQ(1, m_View.m_bOptions);
   EXPECT_EQ(board, Board()) << "the stones stay, undrawn";
   ClickAt(12, 12);
   EXPECT_EQ(board, Board());
-  EXPECT_EQ(0, m_pMsg->IsVisible()) << "a left game ignores clicks";
+  EXPECT_EQ(0, m_View.m_bMessageShown) << "a left game ignores clicks";
 
   m_Layer.Engine()->m_bFinished = 1;
   ASSERT_EQ(1, m_Layer.NewGame());
@@ -231,7 +247,7 @@ TEST_P(GamePlay, ResignEndAndFreshStart) {
   EXPECT_EQ(0, m_Layer.Engine()->m_bFinished);
   EXPECT_EQ(0, m_Layer.IsGameOver());
   EXPECT_EQ(1, m_Layer.IsPlaying());
-  EXPECT_EQ(0, m_UI.m_pBtnOption->IsEnabled());
+  EXPECT_EQ(0, m_View.m_bOptions);
 }
 
 // Stones in runs of at most two along every line: (x + 2y) mod 4 < 2 is the
@@ -257,7 +273,7 @@ TEST_P(GamePlay, FullBoardWithoutFiveIsADraw) {
     ExpectDecided(kBoardFull);
     EXPECT_EQ(1, m_Layer.IsOccupied(2, 0));
     EXPECT_TRUE(Burning().empty());
-    m_pMsg->Hide();
+    m_View.m_bMessageShown = 0;
   }
 }
 

@@ -1,0 +1,20 @@
+# Builds each probe: "allowed" ones must build; "forbidden" ones must fail
+# because their header cannot be found (not for any other reason).
+foreach(probe IN LISTS PROBES)
+  string(REPLACE "|" ";" probe "${probe}")
+  list(GET probe 0 kind)
+  list(GET probe 1 target)
+  list(GET probe 2 header)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(kind STREQUAL "allowed" AND NOT result EQUAL 0)
+    message(FATAL_ERROR "${target}: including ${header} should build:\n${output}")
+  endif()
+  if(kind STREQUAL "forbidden")
+    string(FIND "${output}" "${header}: No such file or directory" missing)
+    if(result EQUAL 0 OR missing EQUAL -1)
+      message(FATAL_ERROR "${target}: including ${header} should fail for want of the file:\n${output}")
+    endif()
+  endif()
+  message(STATUS "${kind}: ${target} (${header})")
+endforeach()
