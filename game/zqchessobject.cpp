@@ -5,35 +5,23 @@
 #include "core/zqdiag.h"
 #include "game/zqgamelayer.h"
 #include "game/zqtickcount.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace ZQ {
 
 namespace {
 
 const float kSpriteSize = 0.055f;  // layer units, whatever the pitch
-const int kSheetSize = 1024;       // pixels on a side of the sprite sheet
-const int kSpritePixels = 155;
-const int kFireFrames = 5;
-const uint16_t kQuadIndices[6] = {0, 1, 3, 3, 1, 2};
 
 const wchar_t kNormal[] = L"normal";
 const wchar_t kFire[] = L"fire";
 
-// The sprite's top row on the sheet: black stones in the row from pixel 545
-// down, white ones in the row below it.
-int SheetTop(int state) { return 545 + kSpritePixels * (state - 1); }
-
-float SheetS(int pixels) { return static_cast<float>(pixels) / kSheetSize; }
-// The sheet is uploaded bottom row first.
-float SheetT(int pixelsFromTop) { return 1.0f - static_cast<float>(pixelsFromTop) / kSheetSize; }
-
 }  // namespace
 
-void SpriteSquare(const float pos[2], float pitch, float square[4]) {
-  square[0] = pos[0] + (pitch - kSpriteSize) / 2;
-  square[1] = square[0] + kSpriteSize;
-  square[2] = pos[1] + (pitch - kSpriteSize) / 2;
-  square[3] = square[2] + kSpriteSize;
+Rect SpriteSquare(const float pos[2], float pitch) {
+  const float left = pos[0] + (pitch - kSpriteSize) / 2;
+  const float bottom = pos[1] + (pitch - kSpriteSize) / 2;
+  return Rect{left, bottom, left + kSpriteSize, bottom + kSpriteSize};
 }
 
 ChessObject::ChessObject(int state) : m_nState(state) {}
@@ -62,26 +50,23 @@ int ChessObject::SetCell(int x, int y) {
 void ChessObject::BuildAnimations(uint32_t texture) {
   // Step 1. The sprite square, centred in the cell square.
   const float pos[2] = {m_fPosX, m_fPosY};
-  float square[4];
-  SpriteSquare(pos, m_fCellSize, square);
-  const float x0 = square[0], x1 = square[1], y0 = square[2], y1 = square[3];
-  const float t0 = SheetT(SheetTop(m_nState));
-  const float t1 = SheetT(SheetTop(m_nState) + kSpritePixels);
+  const Rect square = SpriteSquare(pos, m_fCellSize);
+  const float x0 = square.left, x1 = square.right, y0 = square.bottom, y1 = square.top;
 
   // Step 2. One frame per sheet column: "normal" is column 0, "fire" 1 to 5.
+  // The vertices run from the upper-left corner.
   auto frameAt = [&](int column) {
-    const float s0 = SheetS(kSpritePixels * column);
-    const float s1 = SheetS(kSpritePixels * (column + 1));
+    const Rect st = Sheet::TexCoords(Sheet::StoneFrame(m_nState, column));
     return SpriteFrame{{x0, y1, 0.0f, x1, y1, 0.0f, x1, y0, 0.0f, x0, y0, 0.0f},
                        texture,
-                       {s0, t0, s1, t0, s1, t1, s0, t1}};
+                       {st.left, st.top, st.right, st.top, st.right, st.bottom, st.left, st.bottom}};
   };
   std::vector<SpriteFrame>& normal = m_Animations[kNormal];
   normal.clear();
   normal.push_back(frameAt(0));
   std::vector<SpriteFrame>& fire = m_Animations[kFire];
   fire.clear();
-  for (int j = 0; j < kFireFrames; ++j) fire.push_back(frameAt(j + 1));
+  for (int j = 0; j < Sheet::kFireFrames; ++j) fire.push_back(frameAt(j + 1));
 }
 
 void ChessObject::SetAnimation(const std::wstring& name) { m_sAnimation = name; }
@@ -112,7 +97,7 @@ void ChessObject::DrawSprite(const SpriteFrame& frame) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   layer->BindTexture(frame.m_nTexture);
-  layer->DrawTriangles(frame.m_Vertices, 4, frame.m_TexCoords, kQuadIndices, 6);
+  layer->DrawTriangles(frame.m_Vertices, 4, frame.m_TexCoords, kQuadIndices, kQuadIndexCount);
   layer->UnbindTexture();
   glPopMatrix();
 }

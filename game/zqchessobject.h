@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "gfx/zqquad.h"
+
 namespace ZQ {
 
 // The square of a stone's sprite (and of the pointer marker) in the cell
 // square whose lower-left corner is pos: 0.055 layer units on a side, centred
-// on the intersection whatever the pitch. square = x0, x1, y0, y1.
-void SpriteSquare(const float pos[2], float pitch, float square[4]);
+// on the intersection whatever the pitch.
+Rect SpriteSquare(const float pos[2], float pitch);
 
 // One textured quad, drawn as the triangles 0, 1, 3 and 3, 1, 2.
 struct SpriteFrame {

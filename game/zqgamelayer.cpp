@@ -12,6 +12,7 @@
 #include "core/zqdiag.h"
 #include "game/zqchessobject.h"
 #include "gfx/zqresourcemanager.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace ZQ {
 
@@ -115,10 +116,10 @@ int GameLayer::Release() {
 
 void GameLayer::OnSize(int width, int height) {
   BaseLayer::OnSize(width, height);
-  m_fBoardX = 0.09f;
-  m_fBoardY = 0.07f;
-  m_fBoardWidth = 0.85f;
-  m_fBoardHeight = 0.85f;
+  m_fBoardX = BoardLayout::kLeft;
+  m_fBoardY = BoardLayout::kBottom;
+  m_fBoardWidth = BoardLayout::kSize;
+  m_fBoardHeight = BoardLayout::kSize;
 }
 
 // ---------------------------------------------------------------------------
@@ -126,10 +127,10 @@ void GameLayer::OnSize(int width, int height) {
 
 GameLayer::Grid GameLayer::ComputeGrid() const {
   // The picture's lines sit closer to its left and top edges than to the others.
-  const float lineLeft = m_fBoardX + 0.014f;
-  const float lineRight = m_fBoardX + m_fBoardWidth - 0.019f;
-  const float lineTop = m_fBoardY + m_fBoardHeight - 0.014f;
-  const float lineBottom = m_fBoardY + 0.019f;
+  const float lineLeft = m_fBoardX + BoardLayout::kInsetLeftTop;
+  const float lineRight = m_fBoardX + m_fBoardWidth - BoardLayout::kInsetRightBottom;
+  const float lineTop = m_fBoardY + m_fBoardHeight - BoardLayout::kInsetLeftTop;
+  const float lineBottom = m_fBoardY + BoardLayout::kInsetRightBottom;
   // One pitch for both axes, from the horizontal extent.
   const float pitch = (lineRight - lineLeft) / (ZQ_GRID_NUM - 1);
   return Grid{lineLeft - pitch / 2, lineRight + pitch / 2, lineBottom - pitch / 2,
@@ -365,13 +366,6 @@ void GameLayer::Decided(const wchar_t* text) {
 // ---------------------------------------------------------------------------
 // Drawing
 
-namespace {
-
-// Texture coordinates of the 1024-pixel sheets, from whole pixels.
-constexpr float Sheet(int pixels) { return pixels / 1024.0f; }
-
-}  // namespace
-
 void GameLayer::Render() {
   // Step 1. Layer units onto the whole viewport, sprites cut out by their
   // alpha and modulated by the current colour, which a modal dialog greys to
@@ -397,7 +391,7 @@ void GameLayer::Render() {
   EndLayerUnits();
 }
 
-void GameLayer::DrawPicture(uint32_t texture, const float pos[4], const float uv[4]) {
+void GameLayer::DrawPicture(uint32_t texture, const Rect& pos, const Rect& uv) {
   BindTexture(texture);
   glPushMatrix();
   DrawQuad(pos, uv);
@@ -406,16 +400,15 @@ void GameLayer::DrawPicture(uint32_t texture, const float pos[4], const float uv
 }
 
 void GameLayer::DrawBackground() {
-  // The top 650 rows of the picture, 910 pixels wide, over the whole view.
-  const float view[4] = {m_ViewRect[0], m_ViewRect[0] + m_ViewRect[2], m_ViewRect[1],
-                         m_ViewRect[1] + m_ViewRect[3]};
-  const float picture[4] = {0.0f, Sheet(910), Sheet(374), 1.0f};
-  DrawPicture(m_nTextureBkg, view, picture);
+  // The background picture over the whole view.
+  const Rect view{m_ViewRect[0], m_ViewRect[1], m_ViewRect[0] + m_ViewRect[2], m_ViewRect[1] + m_ViewRect[3]};
+  DrawPicture(m_nTextureBkg, view, Sheet::TexCoords(Sheet::kBackground));
 
   // The strip below it, turned a quarter counter-clockwise to stand upright
   // right of the board: (u, v) lands at (1.05 - 0.75 v, 0.05 + 1.05 u).
-  const float strip[4] = {0.0f, 0.88f, 0.0f, 0.14f};
-  const float stripPicture[4] = {0.0f, Sheet(910), Sheet(374), Sheet(214)};
+  // Its top row lies at the bottom of the quad, which the turn brings to the right.
+  const Rect strip{0.0f, 0.0f, 0.88f, 0.14f};
+  const Rect stripPicture = FlippedVertically(Sheet::TexCoords(Sheet::kStrip));
   glPushMatrix();
   glRotatef(90.0f, 0.0f, 0.0f, 1.0f);
   glTranslatef(0.05f, -1.05f, 0.0f);
@@ -425,11 +418,8 @@ void GameLayer::DrawBackground() {
 }
 
 void GameLayer::DrawBoard() {
-  // The sheet's 540-pixel board picture at its top-left corner.
-  const float board[4] = {m_fBoardX, m_fBoardX + m_fBoardWidth, m_fBoardY,
-                          m_fBoardY + m_fBoardHeight};
-  const float picture[4] = {0.0f, Sheet(540), Sheet(484), 1.0f};
-  DrawPicture(m_nTextureChess, board, picture);
+  const Rect board{m_fBoardX, m_fBoardY, m_fBoardX + m_fBoardWidth, m_fBoardY + m_fBoardHeight};
+  DrawPicture(m_nTextureChess, board, Sheet::TexCoords(Sheet::kBoard));
 }
 
 void GameLayer::DrawHover() {
@@ -438,13 +428,9 @@ void GameLayer::DrawHover() {
   float pos[2];
   float pitch = 0.0f;
   CellToPos(cell, pos, &pitch);
-  float square[4];
-  SpriteSquare(pos, pitch, square);
-  // The sheet's bottom 160 rows, with t = 0 at the top vertices: the marker is
-  // drawn upside down with respect to the picture.
-  const int left = IsOccupied(cell[0], cell[1]) ? 160 : 0;
-  const float marker[4] = {Sheet(left), Sheet(left + 160), Sheet(160), 0.0f};
-  DrawPicture(m_nTextureChess, square, marker);
+  // The marker is drawn upside down with respect to the picture.
+  const Sheet::Pixels& marker = IsOccupied(cell[0], cell[1]) ? Sheet::kTakenMarker : Sheet::kFreeMarker;
+  DrawPicture(m_nTextureChess, SpriteSquare(pos, pitch), FlippedVertically(Sheet::TexCoords(marker)));
 }
 
 void GameLayer::DrawStones() {

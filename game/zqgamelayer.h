@@ -125,8 +125,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   int PointToWholeCell(float x, float y, int cell[2]) const;
   ChessObject*& Entry(size_t index);
   ChessObject* const& Entry(size_t index) const;
-  // One textured rectangle: pos = x0, x1, y0, y1; uv = s0, s1, t0, t1.
-  void DrawPicture(uint32_t texture, const float pos[4], const float uv[4]);
+  // One textured rectangle.
+  void DrawPicture(uint32_t texture, const Rect& pos, const Rect& uv);
   int PlayerPool() const;
   int ComputerPool() const;
   // Ends the game that the last turn decided; board is the stones as they stand.

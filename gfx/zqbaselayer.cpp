@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include "gfx/zqquad.h"
+
 namespace ZQ {
 
 BaseLayer::~BaseLayer() = default;
@@ -47,19 +49,11 @@ void BaseLayer::BeginLayerUnits() {
   glScalef(2.0f * m_fAspect, 2.0f, 1.0f);
   glTranslatef(-0.5f / m_fAspect, -0.5f, 0.0f);
 
-  glDisable(GL_LIGHTING);
-  glDisable(GL_CULL_FACE);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0.1f);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  SetSpriteState();
 }
 
 void BaseLayer::EndLayerUnits() {
-  glDisable(GL_BLEND);
-  glDisable(GL_ALPHA_TEST);
+  ResetSpriteState();
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
@@ -78,27 +72,17 @@ void BaseLayer::UnbindTexture() {
   glDisable(GL_TEXTURE_2D);
 }
 
-void BaseLayer::DrawQuad(const float pos[4], const float uv[4]) {
-  const float xyz[12] = {pos[0], pos[2], 0.0f, pos[1], pos[2], 0.0f,
-                         pos[1], pos[3], 0.0f, pos[0], pos[3], 0.0f};
-  const float st[8] = {uv[0], uv[2], uv[1], uv[2], uv[1], uv[3], uv[0], uv[3]};
-  static const uint16_t kIndices[6] = {0, 1, 3, 3, 1, 2};
-  DrawTriangles(xyz, 4, st, kIndices, 6);
+void BaseLayer::DrawQuad(const Rect& pos, const Rect& uv) {
+  float xyz[12];
+  float st[8];
+  QuadVertices(pos, xyz);
+  QuadTexCoords(uv, st);
+  DrawTriangles(xyz, 4, st, kQuadIndices, kQuadIndexCount);
 }
 
 void BaseLayer::DrawTriangles(const float* xyz, int, const float* uv, const uint16_t* indices,
                               int indexCount) {
   DrawTexturedTriangles(xyz, uv, indices, indexCount);
-}
-
-void DrawTexturedTriangles(const float* xyz, const float* uv, const uint16_t* indices, int indexCount) {
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 12, xyz);
-  glTexCoordPointer(2, GL_FLOAT, 8, uv);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, indices);
-  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 }  // namespace ZQ

@@ -7,12 +7,9 @@
 
 #include <cstdint>
 
-namespace ZQ {
+#include "gfx/zqquad.h"
 
-// Indexed textured triangles from client arrays, 3 floats a position and 2 a
-// texture coordinate, with the arrays switched off again afterwards; binds
-// nothing and sets no colour. Layers, stones and widgets all draw with it.
-void DrawTexturedTriangles(const float* xyz, const float* uv, const uint16_t* indices, int indexCount);
+namespace ZQ {
 
 class BaseLayer {
  public:
@@ -35,8 +32,8 @@ class BaseLayer {
   // Enables texturing and binds texture with linear filtering.
   virtual void BindTexture(uint32_t texture);
   virtual void UnbindTexture();
-  // pos = x0, x1, y0, y1; uv = s0, s1, t0, t1. Draws through DrawTriangles.
-  virtual void DrawQuad(const float pos[4], const float uv[4]);
+  // One textured rectangle, through DrawTriangles.
+  virtual void DrawQuad(const Rect& pos, const Rect& uv);
   // Indexed textured triangles from client arrays; binds nothing, sets no colour.
   virtual void DrawTriangles(const float* xyz, int vertexCount, const float* uv,
                              const uint16_t* indices, int indexCount);

@@ -1,5 +1,6 @@
 #include "screens/zqdialogparts.h"
 
+#include "gfx/zqsheetlayout.h"
 #include "ui/zquibutton.h"
 #include "ui/zquidialog.h"
 #include "ui/zquievent.h"
@@ -8,9 +9,8 @@ namespace ZQ {
 
 namespace {
 
-// Rectangles on the UI picture: uLeft, vBottom, uRight, vTop.
-const float kCloseImage[4] = {0.1328125f, 0.837890625f, 0.15234375f, 0.857421875f};
-const float kButtonImage[4] = {0.15625f, 0.8359375f, 0.244140625f, 0.861328125f};
+constexpr Rect kCloseImage = Sheet::TexCoords(Sheet::kCloseButton);
+constexpr Rect kButtonImage = Sheet::TexCoords(Sheet::kDialogButton);
 
 }  // namespace
 
@@ -22,7 +22,8 @@ void StyleDialogText(const UIDialog& dialog, UIPlane* widget) {
 
 void PlaceCloseButton(UIDialog* dialog, float x, float y) {
   UIButton* close = dialog->GetCloseButton();
-  close->SetImage(dialog->GetTexture(), kCloseImage[0], kCloseImage[1], kCloseImage[2], kCloseImage[3], Normal);
+  close->SetImage(dialog->GetTexture(), kCloseImage.left, kCloseImage.bottom, kCloseImage.right, kCloseImage.top,
+                  Normal);
   close->SetY(y);
   close->SetX(x);
   close->SetHeight(0.03f);
@@ -36,7 +37,8 @@ UIButton* AddDialogButton(UIDialog* dialog, const wchar_t* name, float x, float 
   button->SetX(x);
   button->SetWidth(0.15f);
   button->SetHeight(0.04f);
-  button->SetImage(dialog->GetTexture(), kButtonImage[0], kButtonImage[1], kButtonImage[2], kButtonImage[3], Normal);
+  button->SetImage(dialog->GetTexture(), kButtonImage.left, kButtonImage.bottom, kButtonImage.right, kButtonImage.top,
+                   Normal);
   StyleDialogText(*dialog, button);
   button->SetText(caption);
   button->SetTextOffset(0.04f, 0.01f);

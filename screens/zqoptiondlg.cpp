@@ -2,6 +2,7 @@
 
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
+#include "gfx/zqsheetlayout.h"
 #include "screens/zqdialogparts.h"
 #include "ui/zquibutton.h"
 #include "ui/zquicheckbox.h"
@@ -12,11 +13,8 @@ namespace ZQ {
 
 namespace {
 
-// Box images on the UI picture, by check state: uLeft, vBottom, uRight, vTop.
-const float kBoxImages[2][4] = {
-    {0.244140625f, 0.83203125f, 0.275390625f, 0.861328125f},
-    {0.2783203125f, 0.83203125f, 0.3076171875f, 0.861328125f},
-};
+// Box images on the UI picture, by check state.
+constexpr Rect kBoxImages[2] = {Sheet::TexCoords(Sheet::kCheckBoxOff), Sheet::TexCoords(Sheet::kCheckBoxOn)};
 
 ConfigInfo& Settings() {
   ConfigInfo* settings = ConfigInfo::GetSingleton();
@@ -102,8 +100,8 @@ void OptionDlg::AddGroups() {
       box->SetX(group.x);
       box->SetHeight(0.03f);
       for (int checked = 0; checked < 2; ++checked) {
-        const float* rect = kBoxImages[checked];
-        box->SetImage(GetTexture(), rect[0], rect[1], rect[2], rect[3], Normal, checked);
+        const Rect& rect = kBoxImages[checked];
+        box->SetImage(GetTexture(), rect.left, rect.bottom, rect.right, rect.top, Normal, checked);
       }
       StyleDialogText(*this, box);
       box->SetText(check.caption);

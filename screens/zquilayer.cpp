@@ -5,6 +5,7 @@
 #include "core/zqdiag.h"
 #include "game/zqgamelayer.h"
 #include "gfx/zqresourcemanager.h"
+#include "gfx/zqsheetlayout.h"
 #include "screens/zqaboutdlg.h"
 #include "screens/zqmsgdlg.h"
 #include "screens/zqoptiondlg.h"
@@ -18,16 +19,16 @@ namespace {
 const wchar_t kBrushFont[] = L"行楷";
 const wchar_t kSansFont[] = L"细黑";
 
-// The four images of every toolbar button: s0, t0, s1, t1 on the UI picture.
+// The four images of every toolbar button on the UI picture.
 struct ButtonImage {
   int state;
-  float rect[4];
+  Rect rect;
 };
 const ButtonImage kButtonImages[] = {
-    {Normal, {345.0f / 1024, 929.0f / 1024, 570.0f / 1024, 1.0f}},
-    {Hover, {570.0f / 1024, 929.0f / 1024, 795.0f / 1024, 1.0f}},
-    {Pressed, {795.0f / 1024, 929.0f / 1024, 1020.0f / 1024, 1.0f}},
-    {Disabled, {120.0f / 1024, 929.0f / 1024, 345.0f / 1024, 1.0f}},
+    {Normal, Sheet::TexCoords(Sheet::kToolbarButtonNormal)},
+    {Hover, Sheet::TexCoords(Sheet::kToolbarButtonHover)},
+    {Pressed, Sheet::TexCoords(Sheet::kToolbarButtonPressed)},
+    {Disabled, Sheet::TexCoords(Sheet::kToolbarButtonDisabled)},
 };
 
 // The toolbar's column of buttons, from the top down. Undo and peace have no
@@ -48,13 +49,10 @@ const ToolbarButton kToolbarButtons[] = {
     {L"about", &UILayer::m_pBtnAbout, 0.0f, L"关于", 1, &UILayer::OnAbout},
 };
 
-// The dialog backgrounds on the UI picture: s0, t0, s1, t1.
-const float kInfoBackground[4] = {0.0f, 564.0f / 1024, 420.0f / 1024, 854.0f / 1024};
-const float kOptionBackground[4] = {0.0f, 232.0f / 1024, 596.0f / 1024, 564.0f / 1024};
-
-// The pointer sprite is the top-left 100 x 170 pixels of the UI picture.
-const float kCursorTexCoords[8] = {0.0f, 1.0f, 100.0f / 1024, 1.0f, 100.0f / 1024, 854.0f / 1024, 0.0f, 854.0f / 1024};
-const uint16_t kQuadIndices[6] = {0, 1, 3, 3, 1, 2};
+// The pointer sprite's texture coordinates, from the upper-left vertex on.
+constexpr Rect kPointer = Sheet::TexCoords(Sheet::kPointer);
+const float kCursorTexCoords[8] = {kPointer.left,  kPointer.top,    kPointer.right, kPointer.top,
+                                   kPointer.right, kPointer.bottom, kPointer.left,  kPointer.bottom};
 
 int IsOffered(const UIDialog* dialog) { return dialog && dialog->IsVisible(); }
 
@@ -115,7 +113,7 @@ void UILayer::BuildToolbar() {
     button->SetHeight(0.1f);
     button->SetY(spec.y);
     for (const ButtonImage& image : kButtonImages)
-      button->SetImage(m_nTexture0, image.rect[0], image.rect[1], image.rect[2], image.rect[3], image.state);
+      button->SetImage(m_nTexture0, image.rect.left, image.rect.bottom, image.rect.right, image.rect.top, image.state);
     button->SetFont(m_pFont0);
     button->SetText(spec.caption);
     button->SetTextOffset(0.14f, 0.04f);
@@ -133,11 +131,13 @@ void UILayer::BuildDialogs() {
   m_pMsgDlg = new MsgDlg(1);
   const struct {
     UIDialog* dialog;
-    const float* background;
-  } dialogs[] = {{m_pAboutDlg, kInfoBackground}, {m_pOptionDlg, kOptionBackground}, {m_pMsgDlg, kInfoBackground}};
+    Sheet::Pixels background;
+  } dialogs[] = {{m_pAboutDlg, Sheet::kMessageDialog},
+                 {m_pOptionDlg, Sheet::kOptionDialog},
+                 {m_pMsgDlg, Sheet::kMessageDialog}};
   for (const auto& entry : dialogs) {
-    const float* rect = entry.background;
-    entry.dialog->SetTexture(m_nTexture0, rect[0], rect[1], rect[2], rect[3]);
+    const Rect rect = Sheet::TexCoords(entry.background);
+    entry.dialog->SetTexture(m_nTexture0, rect.left, rect.bottom, rect.right, rect.top);
     entry.dialog->SetFont(m_pFont0);
   }
 }
@@ -232,7 +232,7 @@ void UILayer::DrawCursor() {
   float saved[4];
   glGetFloatv(GL_CURRENT_COLOR, saved);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  DrawTriangles(vertices, 4, kCursorTexCoords, kQuadIndices, 6);
+  DrawTriangles(vertices, 4, kCursorTexCoords, kQuadIndices, kQuadIndexCount);
   glColor4fv(saved);
   glPopMatrix();
   UnbindTexture();

@@ -42,7 +42,7 @@ void UIButton::OnLButtonUp() {
 
 void UIButton::SetImage(uint32_t texture, float uLeft, float vBottom, float uRight, float vTop, int state) {
   float texCoords[8];
-  QuadTexCoords(texCoords, uLeft, vBottom, uRight, vTop);
+  QuadTexCoords(Rect{uLeft, vBottom, uRight, vTop}, texCoords);
   if (StoreImageState(m_Images, m_ImageCoords, texture, texCoords, state) && state == Normal) ShowImage(Normal);
 }
 

@@ -26,7 +26,7 @@ void UICheckBox::DrawLabel() {
   const std::vector<float>& texCoords = m_ImageCoords[row][Normal];
   if (texCoords.empty()) return;
   float box[12];
-  QuadVertices(box, m_fX, m_fY, m_fHeight, m_fHeight);
+  QuadVertices(Rect{m_fX, m_fY, m_fX + m_fHeight, m_fY + m_fHeight}, box);
   glEnable(GL_TEXTURE_2D);
   DrawTexturedQuad(box, texCoords.data(), m_Images[row][Normal]);
   glDisable(GL_TEXTURE_2D);
@@ -37,7 +37,7 @@ void UICheckBox::SetImage(uint32_t texture, float uLeft, float vBottom, float uR
                           int checked) {
   if (checked != 0 && checked != 1) return;
   float texCoords[8];
-  QuadTexCoords(texCoords, uLeft, vBottom, uRight, vTop);
+  QuadTexCoords(Rect{uLeft, vBottom, uRight, vTop}, texCoords);
   StoreImageState(m_Images[checked], m_ImageCoords[checked], texture, texCoords, state);
 }
 

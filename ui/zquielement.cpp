@@ -58,18 +58,7 @@ void UIElement::SetAlpha(float a) {
 
 void UIElement::SetTexture(uint32_t texture, float uLeft, float vBottom, float uRight, float vTop) {
   m_nTexture = texture;
-  QuadTexCoords(m_TexCoords, uLeft, vBottom, uRight, vTop);
-}
-
-void UIElement::QuadTexCoords(float out[8], float uLeft, float vBottom, float uRight, float vTop) {
-  const float coords[8] = {uLeft, vBottom, uRight, vBottom, uRight, vTop, uLeft, vTop};
-  for (int i = 0; i < 8; ++i) out[i] = coords[i];
-}
-
-void UIElement::QuadVertices(float out[12], float x, float y, float width, float height) {
-  const float vertices[12] = {x,         y,          0.0f, x + width, y,          0.0f,
-                              x + width, y + height, 0.0f, x,         y + height, 0.0f};
-  for (int i = 0; i < 12; ++i) out[i] = vertices[i];
+  QuadTexCoords(Rect{uLeft, vBottom, uRight, vTop}, m_TexCoords);
 }
 
 }  // namespace ZQ

@@ -6,17 +6,18 @@
 // no per-frame computation: every setter updates exactly the array entries
 // that depend on the value it sets.
 //
-// Vertex order: 0 lower-left, 1 lower-right, 2 upper-right, 3 upper-left;
-// the index list 0, 1, 3, 3, 1, 2 makes the two triangles of the quad.
+// Vertex order and triangles are those of every quad (gfx/zqquad.h).
 #pragma once
 
 #include <cstdint>
+
+#include "gfx/zqquad.h"
 
 namespace ZQ {
 
 class UIElement {
  public:
-  static constexpr int kIndexCount = 6;
+  static constexpr int kIndexCount = kQuadIndexCount;
 
   UIElement();
   UIElement(const UIElement&) = delete;
@@ -51,15 +52,10 @@ class UIElement {
   // (u, v per vertex), kIndexCount indices, 4 colours read as B, G, R, A bytes.
   const float* GetVertices() const { return m_Vertices; }
   const float* GetTexCoords() const { return m_TexCoords; }
-  const uint16_t* GetIndices() const { return m_Indices; }
+  const uint16_t* GetIndices() const { return kQuadIndices; }
   const uint32_t* GetColors() const { return m_Colors; }
 
  protected:
-  // The (u, v) of the four vertices for a texture rectangle.
-  static void QuadTexCoords(float out[8], float uLeft, float vBottom, float uRight, float vTop);
-  // The (x, y, 0) of the four vertices of a rectangle.
-  static void QuadVertices(float out[12], float x, float y, float width, float height);
-
   float m_fX = 0.0f;
   float m_fY = 0.0f;
   float m_fWidth = 0.0f;
@@ -67,7 +63,6 @@ class UIElement {
   uint32_t m_nTexture = 0;
   float m_Vertices[12] = {};
   float m_TexCoords[8] = {};
-  uint16_t m_Indices[kIndexCount] = {0, 1, 3, 3, 1, 2};
   uint32_t m_Colors[4] = {0xEEFFFFFFu, 0xEEFFFFFFu, 0xEEFFFFFFu, 0xEEFFFFFFu};
 };
 

@@ -2,16 +2,18 @@
 # A game played with the pointer, as a player plays it: start, stones placed by
 # clicks and answered by the computer, resignation and its message, leaving
 # the game, and the options kept across a restart.
-# Usage: zqplay_e2e.sh PROGRAM CLOSEWINDOW   (from the folder that holds Data/)
+# Usage: zqplay_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
 set -u
 program=$1
 closer=$2
+# "first-x first-y pitch" of the board's lines in layer units, for zqscreenshot.py too.
+export ZQ_BOARD_GEOMETRY
+ZQ_BOARD_GEOMETRY=$("$3")
 root=$(pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/zqe2elib.sh"
 
 shot="$scratch/shot"
-pitch=$(python3 -c 'print((0.921 - 0.104) / 14)')
 
 # click X Y: a press and release at client pixel (X, Y), then a frame's time.
 click() {
@@ -21,10 +23,9 @@ click() {
 
 # click_cell X Y: a click on board intersection (X, Y), x from the left, y from the bottom.
 click_cell() {
-  local px py
-  px=$(python3 -c "print(round((0.104 + $1 * $pitch) * 600))")
-  py=$(python3 -c "print(round(600 - (0.089 + $2 * $pitch) * 600))")
-  click "$px" "$py"
+  local point
+  point=$(python3 "$here/zqscreenshot.py" intersection "$1" "$2")
+  click ${point}
 }
 
 # screenshot NAME: the client area, with the pointer parked off the board and the toolbar.

@@ -7,7 +7,12 @@
       drawn off its intersection is not recognised there.
   zqscreenshot.py diff A.png AX AY B.png BX BY W H
       the mean absolute difference (0..255) between two W x H crops.
+  zqscreenshot.py intersection X Y
+      "column row": the client pixel of board intersection (X, Y).
+ZQ_BOARD_GEOMETRY holds "first-x first-y pitch" of the board's lines in layer
+units, as the program zqboardgeometry prints them.
 """
+import os
 import subprocess
 import sys
 
@@ -49,9 +54,9 @@ def classify(rgb):
 
 
 def intersection(x, y):
-    """Pixel (column, row from the top) of board intersection (x, y) in layer units."""
-    pitch = (0.921 - 0.104) / 14
-    return round((0.104 + x * pitch) * HEIGHT), round(HEIGHT - (0.089 + y * pitch) * HEIGHT)
+    """Pixel (column, row from the top) of board intersection (x, y)."""
+    first_x, first_y, pitch = (float(v) for v in os.environ["ZQ_BOARD_GEOMETRY"].split())
+    return round((first_x + x * pitch) * HEIGHT), round(HEIGHT - (first_y + y * pitch) * HEIGHT)
 
 
 def stones(path):
@@ -81,6 +86,8 @@ if __name__ == "__main__":
     command, args = sys.argv[1], sys.argv[2:]
     if command == "stones":
         stones(args[0])
+    elif command == "intersection":
+        print(*intersection(int(args[0]), int(args[1])))
     elif command == "diff":
         diff(args[0], int(args[1]), int(args[2]), args[3], int(args[4]), int(args[5]), int(args[6]), int(args[7]))
     else:

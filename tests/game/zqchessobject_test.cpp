@@ -8,6 +8,7 @@
 
 #include "game/zqtickcount.h"
 #include "tests/game/zqtestgamelayer.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ TEST_P(StoneSprite, NormalFrameIsCentredOnTheIntersection) {
   EXPECT_EQ(0, RenderAt(stone, 9000));
 
   const ZQ::SpriteFrame& f = stone.m_Drawn.back();
-  const float pitch = (0.921f - 0.104f) / 14;
-  const float cx = 0.104f + c.x * pitch, cy = 0.089f + c.y * pitch;
+  const float cx = ZQ::BoardLayout::IntersectionX(c.x), cy = ZQ::BoardLayout::IntersectionY(c.y);
   const float x0 = cx - kSprite / 2, x1 = cx + kSprite / 2;
   const float y0 = cy - kSprite / 2, y1 = cy + kSprite / 2;
   const float xyz[12] = {x0, y1, 0, x1, y1, 0, x1, y0, 0, x0, y0, 0};

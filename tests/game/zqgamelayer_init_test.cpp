@@ -14,6 +14,7 @@
 #include "tests/support/zqdiagcapture.h"
 #include "tests/game/zqtestgamelayer.h"
 #include "tests/support/zqtempdir.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_P(GameLayerStart, NeedsBothPictures) {
     EXPECT_EQ(std::wstring::npos, capture.Text().find(L"Data/bkg_"));
     EXPECT_NE(0u, layer->GetChessTexture());
     layer->NewGame();
-    layer->OnMouseMove(0.104f, 0.089f);
+    layer->OnMouseMove(ZQ::BoardLayout::IntersectionX(0), ZQ::BoardLayout::IntersectionY(0));
     layer->OnMouseUp(0);
     std::vector<uint8_t> board;
     layer->BuildBoard(board);

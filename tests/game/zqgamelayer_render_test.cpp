@@ -10,6 +10,8 @@
 #include "game/zqtickcount.h"
 #include "tests/game/zqtestgamelayer.h"
 #include "tests/support/zqglcontext.h"
+#include "gfx/zqsheetlayout.h"
+#include "tests/support/zqtempdir.h"
 
 namespace {
 
@@ -23,20 +25,20 @@ const uint32_t kEmptyMarker = 0xFF0000FF;
 const uint32_t kStoneMarker = 0xFFFFFF00;
 const uint32_t kClear = 0x00000000;
 
-// A 1024 x 1024 sheet, addressed in pixels from its top-left corner.
-class Sheet {
+// A sheet of flat colours, addressed in pixels from its top-left corner.
+class FlatSheet {
  public:
-  Sheet() : m_Pixels(1024 * 1024, kClear) {}
+  FlatSheet() : m_Pixels(ZQ::Sheet::kSide * ZQ::Sheet::kSide, kClear) {}
 
-  void Fill(int left, int top, int right, int bottom, uint32_t argb) {
-    for (int v = top; v < bottom; ++v)
-      for (int u = left; u < right; ++u) m_Pixels[Row(v) + u] = argb;
+  void Fill(const ZQ::Sheet::Pixels& p, uint32_t argb) {
+    for (int v = p.top; v < p.bottom; ++v)
+      for (int u = p.left; u < p.right; ++u) m_Pixels[Row(v) + u] = argb;
   }
 
   // A frame `width` pixels thick, transparent inside.
-  void Frame(int left, int top, int size, int width, uint32_t argb) {
-    Fill(left, top, left + size, top + size, argb);
-    Fill(left + width, top + width, left + size - width, top + size - width, kClear);
+  void Frame(const ZQ::Sheet::Pixels& p, int width, uint32_t argb) {
+    Fill(p, argb);
+    Fill({p.left + width, p.top + width, p.right - width, p.bottom - width}, kClear);
   }
 
   // Uploads the sheet bottom row first, as the game's pictures are.
@@ -44,14 +46,14 @@ class Sheet {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1024, 1024, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, ZQ::Sheet::kSide, ZQ::Sheet::kSide, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  m_Pixels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     return name;
   }
 
  private:
-  static size_t Row(int v) { return static_cast<size_t>(1023 - v) * 1024; }
+  static size_t Row(int v) { return static_cast<size_t>(ZQ::Sheet::kSide - 1 - v) * ZQ::Sheet::kSide; }
   std::vector<uint32_t> m_Pixels;
 };
 
@@ -62,16 +64,16 @@ class BoardDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_Context.Ok()) << "no OpenGL context (run under a virtual display)";
-    Sheet background;
-    background.Fill(0, 0, 910, 650, kBackground);
-    background.Fill(0, 650, 910, 810, kStrip);
-    Sheet chess;
-    chess.Fill(0, 0, 540, 540, kBoard);
-    chess.Fill(0, 545, 155, 700, kBlackStone);
-    chess.Fill(0, 700, 155, 855, kWhiteStone);
-    for (int j = 0; j < 5; ++j) chess.Fill(155 * (j + 1), 545, 155 * (j + 2), 700, kFire + j);
-    chess.Frame(0, 864, 160, 24, kEmptyMarker);
-    chess.Frame(160, 864, 160, 24, kStoneMarker);
+    FlatSheet background;
+    background.Fill(ZQ::Sheet::kBackground, kBackground);
+    background.Fill(ZQ::Sheet::kStrip, kStrip);
+    FlatSheet chess;
+    chess.Fill(ZQ::Sheet::kBoard, kBoard);
+    chess.Fill(ZQ::Sheet::StoneFrame(1, 0), kBlackStone);
+    chess.Fill(ZQ::Sheet::StoneFrame(2, 0), kWhiteStone);
+    for (int j = 0; j < ZQ::Sheet::kFireFrames; ++j) chess.Fill(ZQ::Sheet::StoneFrame(1, j + 1), kFire + j);
+    chess.Frame(ZQ::Sheet::kFreeMarker, 24, kEmptyMarker);
+    chess.Frame(ZQ::Sheet::kTakenMarker, 24, kStoneMarker);
     m_nBackground = background.Upload();
     m_nChess = chess.Upload();
     m_Layer.SetTextures(m_nBackground, m_nChess);
@@ -93,9 +95,8 @@ class BoardDrawing : public ::testing::Test {
 
   // The window pixel of an intersection.
   static void Intersection(int x, int y, int* px, int* py) {
-    const float pitch = (0.921f - 0.104f) / 14;
-    *px = static_cast<int>(std::lround((0.104f + x * pitch) * 600));
-    *py = static_cast<int>(std::lround((0.089f + y * pitch) * 600));
+    *px = static_cast<int>(std::lround(ZQ::BoardLayout::IntersectionX(x) * 600));
+    *py = static_cast<int>(std::lround(ZQ::BoardLayout::IntersectionY(y) * 600));
   }
 
   uint32_t AtIntersection(int x, int y, int dx = 0) {
@@ -123,7 +124,7 @@ TEST_F(BoardDrawing, IdleShowsOnlyBackgroundStripAndBoard) {
   m_Layer.PlaceStone(7, 7, ZQ::GameLayer::kBlackPool);
   PointAt(3, 3);
   Draw();
-  m_Context.SavePng("/tmp/zqgame-idle.png");
+  m_Context.SavePng(ZQTest::OutputPath("game-idle.png").c_str());
   EXPECT_EQ(kBackground, m_Context.Pixel(2, 2));
   EXPECT_EQ(kBackground, m_Context.Pixel(797, 597)) << "the whole 4/3 width";
   EXPECT_EQ(kBackground, m_Context.Pixel(52, 300)) << "left of the board";
@@ -183,7 +184,7 @@ TEST_F(BoardDrawing, MarkerFollowsThePointerAndStaysInFrontOfAStone) {
 
   PointAt(7, 7);
   Draw();
-  m_Context.SavePng("/tmp/zqgame-marker.png");
+  m_Context.SavePng(ZQTest::OutputPath("game-marker.png").c_str());
   EXPECT_EQ(kStoneMarker, AtIntersection(7, 7, 14)) << "the marker hides the stone";
   EXPECT_EQ(kStoneMarker, AtIntersection(7, 7, -14));
   EXPECT_EQ(kWhiteStone, AtIntersection(7, 7));

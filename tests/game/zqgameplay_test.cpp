@@ -11,6 +11,7 @@
 #include "game/zqchessobject.h"
 #include "game/zqgameview.h"
 #include "tests/game/zqtestgamelayer.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ class GamePlay : public ::testing::TestWithParam<Settings> {
 
   // The player's click on an intersection, as the application delivers it.
   void ClickAt(int x, int y) {
-    const float pitch = (0.921f - 0.104f) / 14;
-    m_Layer.OnMouseMove(0.104f + x * pitch, 0.089f + y * pitch);
+    m_Layer.OnMouseMove(ZQ::BoardLayout::IntersectionX(x), ZQ::BoardLayout::IntersectionY(y));
     EXPECT_EQ(0, m_Layer.OnMouseUp(0)) << "the board never consumes a click";
   }
 

@@ -13,6 +13,7 @@
 #include "screens/zqoptiondlg.h"
 #include "screens/zquilayer.h"
 #include "tests/screens/zqscreentest.h"
+#include "tests/support/zqtempdir.h"
 #include "ui/zquibutton.h"
 
 namespace {
@@ -48,8 +49,7 @@ class UILayerDrawTest : public ZQTest::UILayerTest {
     return count;
   }
   void Save(const char* name) {
-    std::filesystem::create_directories("tests/out");
-    EXPECT_TRUE(m_Context.SavePng((std::string("tests/out/") + name).c_str()));
+    EXPECT_TRUE(m_Context.SavePng(ZQTest::OutputPath(name).c_str()));
   }
   ZQ::UIButton* Button(int row) const {
     ZQ::UIButton* const buttons[] = {m_pUI->m_pBtnStart, m_pUI->m_pBtnUndo, m_pUI->m_pBtnPeace,

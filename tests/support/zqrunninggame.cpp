@@ -8,6 +8,7 @@
 #include "game/zqgamelayer.h"
 #include "screens/zqmsgdlg.h"
 #include "screens/zquilayer.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace ZQTest {
 
@@ -47,9 +48,8 @@ void RunningGame::Frame() {
 }
 
 void RunningGame::IntersectionPixel(int x, int y, uint16_t* px, uint16_t* py) {
-  const float pitch = (0.921f - 0.104f) / 14.0f;
-  *px = static_cast<uint16_t>((0.104f + x * pitch) * 600.0f);
-  *py = static_cast<uint16_t>(600.0f - (0.089f + y * pitch) * 600.0f);
+  *px = static_cast<uint16_t>(ZQ::BoardLayout::IntersectionX(x) * 600.0f);
+  *py = static_cast<uint16_t>(600.0f - ZQ::BoardLayout::IntersectionY(y) * 600.0f);
 }
 
 }  // namespace ZQTest

@@ -18,6 +18,11 @@ TempDir::~TempDir() {
   if (!m_strPath.empty()) std::filesystem::remove_all(m_strPath, ignored);
 }
 
+std::string OutputPath(const std::string& name) {
+  std::filesystem::create_directories(ZQ_TEST_OUTPUT_DIR);
+  return std::string(ZQ_TEST_OUTPUT_DIR) + "/" + name;
+}
+
 ScopedChdir::ScopedChdir(const std::string& dir) : m_strPrevious(std::filesystem::current_path()) {
   std::filesystem::current_path(dir);
 }

@@ -1,4 +1,6 @@
-// A fresh folder under /tmp for one test, removed with everything in it.
+// Places for the files tests write: a fresh folder under /tmp for one test,
+// removed with everything in it, and the build's own folder for the pictures
+// the tests leave for people to look at. Nothing goes into the source tree.
 #pragma once
 
 #include <string>
@@ -18,6 +20,9 @@ class TempDir {
  private:
   std::string m_strPath;
 };
+
+// The path of name in the build's test-output folder, which it creates.
+std::string OutputPath(const std::string& name);
 
 // Makes dir the working directory while it lives (settings are read from there).
 class ScopedChdir {

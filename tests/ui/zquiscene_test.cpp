@@ -6,6 +6,7 @@
 
 #include "gfx/zqfont.h"
 #include "tests/support/zqglcontext.h"
+#include "tests/support/zqtempdir.h"
 #include "ui/zquicheckbox.h"
 #include "ui/zquidialog.h"
 #include "ui/zquiplane.h"
@@ -131,7 +132,7 @@ TEST(UIScene, ClipsGreysDrawsCheckBoxesAndDims) {
   hidden.Render();
   dialog.Hide();
   ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  gl.SavePng("tests/out/ui_scene.png");
+  gl.SavePng(ZQTest::OutputPath("ui_scene.png").c_str());
 
   EXPECT_TRUE(NearRgb(gl.Pixel(120, 120), kBlue));
   EXPECT_TRUE(NearRgb(gl.Pixel(270, 270), kGreen)) << "child inside its parent";

@@ -109,9 +109,9 @@ Rgba Band(float x, float y) {
 
 void PaintBackgroundSheet(Canvas& canvas, const std::string& fontPath) {
   const Scene scene(fontPath);
-  canvas.Paint({0, 0, 910, 650}, kViewWidth, kViewHeight, [&](float x, float y) { return scene.At(x, y); });
+  canvas.Paint(Sheet::kBackground, kViewWidth, kViewHeight, [&](float x, float y) { return scene.At(x, y); });
   // Strip pixel (u, v) lands at view x 600 * (1.05 - 0.105 v / 160), y 600 * (0.95 - 0.924 u / 910).
-  canvas.Paint({0, 650, 910, 810}, 910.0f, 160.0f, [&](float u, float v) {
+  canvas.Paint(Sheet::kStrip, 910.0f, 160.0f, [&](float u, float v) {
     const float x = 600.0f * (1.05f - 0.105f * v / 160.0f);
     const float y = 600.0f * (0.95f - 0.924f * u / 910.0f);
     const float inBand = Cover(std::max(kBandLeft - x, x - kBandRight));

@@ -33,17 +33,17 @@ Rgba Scaled(Rgba colour, float factor) {
 Canvas::Canvas() : m_Pixels(static_cast<size_t>(kSide) * kSide) {}
 
 void Canvas::Paint(const Region& region, float width, float height, const Painter& painter, int samples) {
-  const float scaleX = width / static_cast<float>(region.x1 - region.x0);
-  const float scaleY = height / static_cast<float>(region.y1 - region.y0);
+  const float scaleX = width / static_cast<float>(region.right - region.left);
+  const float scaleY = height / static_cast<float>(region.bottom - region.top);
   const float weight = 1.0f / static_cast<float>(samples * samples);
-  for (int y = region.y0; y < region.y1; ++y) {
-    for (int x = region.x0; x < region.x1; ++x) {
+  for (int y = region.top; y < region.bottom; ++y) {
+    for (int x = region.left; x < region.right; ++x) {
       // Average premultiplied samples, so transparent ones add no colour.
       Rgba sum;
       for (int sy = 0; sy < samples; ++sy) {
         for (int sx = 0; sx < samples; ++sx) {
-          const float px = (static_cast<float>(x - region.x0) + (sx + 0.5f) / samples) * scaleX;
-          const float py = (static_cast<float>(y - region.y0) + (sy + 0.5f) / samples) * scaleY;
+          const float px = (static_cast<float>(x - region.left) + (sx + 0.5f) / samples) * scaleX;
+          const float py = (static_cast<float>(y - region.top) + (sy + 0.5f) / samples) * scaleY;
           const Rgba c = painter(px, py);
           const float a = std::clamp(c.a, 0.0f, 1.0f);
           sum.r += c.r * a;

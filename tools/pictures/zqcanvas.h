@@ -6,6 +6,8 @@
 // stretched or shrunk on the sheet.
 #pragma once
 
+#include "gfx/zqsheetlayout.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,16 +27,14 @@ Rgba Over(Rgba top, Rgba bottom);
 Rgba Scaled(Rgba colour, float factor);  // brightness only, alpha kept
 
 // Pixels of a sheet, counted from its top-left corner; the ends are exclusive.
-struct Region {
-  int x0, y0, x1, y1;
-};
+using Region = Sheet::Pixels;
 
 // Gives the colour at a point in display units, (0, 0) the region's top-left.
 using Painter = std::function<Rgba(float x, float y)>;
 
 class Canvas {
  public:
-  static constexpr int kSide = 1024;
+  static constexpr int kSide = Sheet::kSide;
 
   Canvas();
 

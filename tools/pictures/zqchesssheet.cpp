@@ -16,18 +16,14 @@ namespace ZQ::Pictures {
 
 namespace {
 
-constexpr int kBoardSide = 540;
-constexpr int kLines = 15;
-constexpr float kFirstLine = kBoardSide * 0.014f / 0.85f;
-constexpr float kLastLine = kBoardSide - kBoardSide * 0.019f / 0.85f;
+constexpr int kBoardSide = Sheet::kBoard.right;
+constexpr int kLines = BoardLayout::kLines;
+constexpr float kFirstLine = kBoardSide * BoardLayout::kInsetLeftTop / BoardLayout::kSize;
+constexpr float kLastLine = kBoardSide - kBoardSide * BoardLayout::kInsetRightBottom / BoardLayout::kSize;
 constexpr float kPitch = (kLastLine - kFirstLine) / (kLines - 1);
 
-constexpr int kSprite = 155;        // a stone frame's side on the sheet
-constexpr int kBlackRow = 545;      // top of the black stones' row
-constexpr int kWhiteRow = 700;      // top of the white stones' row
-constexpr int kFireFrames = 5;      // after the still frame, in the same row
-constexpr int kMarkerSide = 160;
-constexpr int kMarkerRow = 864;
+constexpr int kSprite = Sheet::kStoneSide;
+constexpr int kMarkerSide = Sheet::kFreeMarker.right - Sheet::kFreeMarker.left;
 
 // Step 1. The board: light golden wood with straight grain, lines and stars.
 
@@ -218,18 +214,16 @@ Rgba Marker(float distance, Rgba colour) {
 }  // namespace
 
 void PaintChessSheet(Canvas& canvas) {
-  canvas.Paint({0, 0, kBoardSide, kBoardSide}, kBoardSide, kBoardSide, Board, 1);
-  for (int column = 0; column <= kFireFrames; ++column) {
+  canvas.Paint(Sheet::kBoard, kBoardSide, kBoardSide, Board, 1);
+  for (int column = 0; column <= Sheet::kFireFrames; ++column) {
     for (const bool white : {false, true}) {
-      const int top = white ? kWhiteRow : kBlackRow;
-      const Region sprite{column * kSprite, top, (column + 1) * kSprite, top + kSprite};
-      canvas.Paint(sprite, kSprite, kSprite,
+      canvas.Paint(Sheet::StoneFrame(white ? 2 : 1, column), kSprite, kSprite,
                    [=](float x, float y) { return StoneFrame(x, y, white, column - 1); }, 3);
     }
   }
-  canvas.Paint({0, kMarkerRow, kMarkerSide, kMarkerRow + kMarkerSide}, kMarkerSide, kMarkerSide,
+  canvas.Paint(Sheet::kFreeMarker, kMarkerSide, kMarkerSide,
                [](float x, float y) { return Marker(BracketsDistance(x, y), Opaque(0.95f, 0.30f, 0.12f)); }, 3);
-  canvas.Paint({kMarkerSide, kMarkerRow, 2 * kMarkerSide, kMarkerRow + kMarkerSide}, kMarkerSide, kMarkerSide,
+  canvas.Paint(Sheet::kTakenMarker, kMarkerSide, kMarkerSide,
                [](float x, float y) { return Marker(RingDistance(x, y), Opaque(1.0f, 0.78f, 0.20f)); }, 3);
 }
 

@@ -178,18 +178,23 @@ Rgba DialogAt(float x, float y, const DialogLayout& layout, const Lettering& wat
 }  // namespace
 
 void PaintUiSheet(Canvas& canvas, const std::string& fontPath) {
-  canvas.Paint({0, 0, 100, 170}, 24.0f, 36.0f, Pointer, 3);
-  const State states[] = {State::Disabled, State::Normal, State::Hover, State::Pressed};
-  for (int i = 0; i < 4; ++i) {
-    const int left = 120 + 225 * i;
-    canvas.Paint({left, 0, left + 225, 95}, 168.0f, 60.0f,
-                 [state = states[i]](float x, float y) { return ToolbarButton(x, y, state); });
+  canvas.Paint(Sheet::kPointer, 24.0f, 36.0f, Pointer, 3);
+  const struct {
+    State state;
+    Sheet::Pixels region;
+  } buttons[] = {{State::Disabled, Sheet::kToolbarButtonDisabled},
+                 {State::Normal, Sheet::kToolbarButtonNormal},
+                 {State::Hover, Sheet::kToolbarButtonHover},
+                 {State::Pressed, Sheet::kToolbarButtonPressed}};
+  for (const auto& button : buttons) {
+    canvas.Paint(button.region, 168.0f, 60.0f,
+                 [state = button.state](float x, float y) { return ToolbarButton(x, y, state); });
   }
-  canvas.Paint({136, 146, 156, 166}, 18.0f, 18.0f, CloseButton, 4);
-  canvas.Paint({160, 142, 250, 168}, 90.0f, 24.0f,
+  canvas.Paint(Sheet::kCloseButton, 18.0f, 18.0f, CloseButton, 4);
+  canvas.Paint(Sheet::kDialogButton, 90.0f, 24.0f,
                [](float x, float y) { return PlaqueAt(x, y, Plaque{90.0f, 24.0f, 6.0f, 1.6f}, State::Normal); }, 3);
-  canvas.Paint({250, 142, 282, 172}, 18.0f, 18.0f, [](float x, float y) { return CheckBox(x, y, false); }, 3);
-  canvas.Paint({285, 142, 315, 172}, 18.0f, 18.0f, [](float x, float y) { return CheckBox(x, y, true); }, 3);
+  canvas.Paint(Sheet::kCheckBoxOff, 18.0f, 18.0f, [](float x, float y) { return CheckBox(x, y, false); }, 3);
+  canvas.Paint(Sheet::kCheckBoxOn, 18.0f, 18.0f, [](float x, float y) { return CheckBox(x, y, true); }, 3);
 
   // The message and about dialog: 0.5 x 0.35 layer units, its title's
   // baseline 18 pixels down; a faint character in the corner right of the
@@ -197,14 +202,14 @@ void PaintUiSheet(Canvas& canvas, const std::string& fontPath) {
   // last ones: the frame starts below them.
   const DialogLayout message{300.0f, 210.0f, 1.5f, 28.0f, false};
   const Lettering seal(fontPath, U"弈", 92.0f, 200.0f, 104.0f, false);
-  canvas.Paint({0, 170, 420, 460}, message.width, message.height,
+  canvas.Paint(Sheet::kMessageDialog, message.width, message.height,
                [&](float x, float y) { return DialogAt(x, y, message, seal); });
   // The options dialog: 0.8 x 0.42 layer units, its title in the default
   // white; its right part stays free of widgets and carries a large faint
   // character.
   const DialogLayout options{480.0f, 252.0f, 0.0f, 31.0f, true};
   const Lettering watermark(fontPath, U"棋", 150.0f, 308.0f, 40.0f, false);
-  canvas.Paint({0, 460, 596, 792}, options.width, options.height,
+  canvas.Paint(Sheet::kOptionDialog, options.width, options.height,
                [&](float x, float y) { return DialogAt(x, y, options, watermark); });
 }
 
