@@ -31,6 +31,6 @@ run_suite() {
 }
 
 echo "== normal build"
-run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_SANITIZE=OFF
+run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_SANITIZE=OFF -DZQ_WERROR=ON
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON
+run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_WERROR=ON

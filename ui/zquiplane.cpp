@@ -130,7 +130,7 @@ void UIPlane::DrawSelf() {
   // Step 3. The label, inside the same translation and clipping.
   if (m_pFont) DrawLabel();
 
-  // Step 4.
+  // Step 4. Undo the clipping and the translation.
   if (m_pParent) {
     for (int i = 0; i < 4; ++i) glDisable(GL_CLIP_PLANE0 + i);
     glPopMatrix();
