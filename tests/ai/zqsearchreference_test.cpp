@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "ai/zqopponent.h"
 #include "tests/ai/zqaitestboard.h"
 #include "tests/ai/zqtestengine.h"
 
@@ -34,12 +35,12 @@ class Checksum {
       m_nHash *= 1099511628211ULL;
     }
   }
-  void AddAnswer(const ZQTest::TestEngine& engine) {
-    Add(engine.m_ChosenMove.x);
-    Add(engine.m_ChosenMove.y);
-    Add(engine.LastValue());
-    Add(engine.m_bFinished);
-    Add(engine.NodeCount());
+  void AddAnswer(const ZQ::OpponentReply& reply) {
+    Add(reply.x);
+    Add(reply.y);
+    Add(reply.value);
+    Add(reply.finished);
+    Add(reply.nodes);
   }
   uint64_t Value() const { return m_nHash; }
 
@@ -61,16 +62,15 @@ ZQTest::Board RandomPosition(Sequence& random, bool clustered) {
   return board;
 }
 
-// Each search runs on a fresh copy with a fresh verdict, as the game asks.
+// Each position is a new game for the opponent.
 uint64_t RandomGroup(unsigned seed, bool clustered) {
-  ZQTest::TestEngine engine(seed);
+  ZQ::Opponent opponent(new ZQTest::TestEngine(seed));
   Sequence random(seed);
   Checksum sum;
   for (int i = 0; i < 60; ++i) {
     ZQTest::Board board = RandomPosition(random, clustered);
-    engine.m_bFinished = 0;
-    engine.ChooseMove(board.data(), 0);
-    sum.AddAnswer(engine);
+    opponent.NewGame();
+    sum.AddAnswer(opponent.Reply(board.data()));
   }
   return sum.Value();
 }
@@ -78,16 +78,17 @@ uint64_t RandomGroup(unsigned seed, bool clustered) {
 // One engine plays both sides from a few random opening stones until the game
 // is decided, recolouring the board before each turn.
 uint64_t SelfPlayGroup(unsigned seed) {
-  ZQTest::TestEngine engine(seed);
+  ZQ::Opponent opponent(new ZQTest::TestEngine(seed));
   Sequence random(seed);
   ZQTest::Board board = ZQTest::MakeBoard({});
   for (int n = 1 + random.Next(4); n > 0; --n) {
     board[(5 + random.Next(5)) * ZQ_GRID_NUM + 5 + random.Next(5)] = static_cast<unsigned char>(n % 2);
   }
   Checksum sum;
-  for (int turn = 0; turn < 150 && !engine.m_bFinished; ++turn) {
-    engine.ChooseMove(board.data(), 0);
-    sum.AddAnswer(engine);
+  for (int turn = 0, finished = 0; turn < 150 && !finished; ++turn) {
+    const ZQ::OpponentReply reply = opponent.Reply(board.data());
+    sum.AddAnswer(reply);
+    finished = reply.finished;
     for (unsigned char& cell : board) {
       if (cell != ZQ_CELL_EMPTY) cell ^= 1;
     }

@@ -93,18 +93,9 @@ int MoveCell(const unsigned char* board, const std::string& args, bool wantStone
 
 }  // namespace
 
-GomocupBrain::GomocupBrain() : m_bStarted(0), m_pEngine(new NegaScout_TT_HH), m_pGenerator(new MoveGenerator) {
-  std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
-  m_pEngine->AttachEvaluator(new Eveluation);
-  m_pEngine->AttachGenerator(m_pGenerator);
-  m_pEngine->SetDepth(2);
-}
+GomocupBrain::GomocupBrain() : m_bStarted(0) { std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board)); }
 
-GomocupBrain::~GomocupBrain() {
-  delete m_pEngine;  // with the generator and the evaluator
-  m_pEngine = nullptr;
-  m_pGenerator = nullptr;
-}
+GomocupBrain::~GomocupBrain() {}
 
 void GomocupBrain::Run(std::istream& in, std::ostream& out) {
   std::string line;
@@ -235,31 +226,23 @@ void GomocupBrain::Move(std::ostream& out) {
     Answer(out, std::to_string(kCentre) + "," + std::to_string(kCentre));
     return;
   }
-  if (std::abs(m_Referee.Assess(m_Board, 0)) == ZQ_WIN_SCORE) {
+  if (m_Opponent.HasFive(m_Board, 0) || m_Opponent.HasFive(m_Board, 1)) {
     Answer(out, "ERROR the game is already decided");
     return;
   }
 
-  // Step 1. Exactly the game's call: a fresh verdict, cleared scores, depth 2.
-  unsigned char board[ZQ_CELL_NUM];
-  std::memcpy(board, m_Board, sizeof(board));
-  m_pEngine->m_bFinished = 0;
-  m_pGenerator->ClearScores();
-  m_pEngine->ChooseMove(board, 0);
+  // Step 1. The game's opponent, with a fresh verdict for every move.
+  m_Opponent.NewGame();
+  const OpponentReply reply = m_Opponent.Reply(m_Board);
 
-  // Step 2. Report, then play the chosen cell if the search really chose it.
-  const int x = m_pEngine->m_ChosenMove.x;
-  const int y = ZQ_GRID_NUM - 1 - m_pEngine->m_ChosenMove.y;
-  Answer(out, "MESSAGE value=" + std::to_string(m_pEngine->LastValue()) +
-                  " finished=" + std::to_string(m_pEngine->m_bFinished) +
-                  " nodes=" + std::to_string(m_pEngine->NodeCount()));
-  const std::string error = CellError(m_Board, x, y, false);
-  if (!error.empty()) {
+  // Step 2. Report, then the move if the search really chose one.
+  Answer(out, "MESSAGE value=" + std::to_string(reply.value) + " finished=" + std::to_string(reply.finished) +
+                  " nodes=" + std::to_string(reply.nodes));
+  if (!reply.moved) {
     Answer(out, "ERROR the search found no move");
     return;
   }
-  m_Board[CellIndex(x, y)] = 0;
-  Answer(out, std::to_string(x) + "," + std::to_string(y));
+  Answer(out, std::to_string(reply.x) + "," + std::to_string(ZQ_GRID_NUM - 1 - reply.y));
 }
 
 }  // namespace ZQ

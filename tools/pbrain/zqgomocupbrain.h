@@ -6,9 +6,7 @@
 #include <string>
 
 #include "ai/zqboard.h"
-#include "ai/zqeveluation.h"
-#include "ai/zqmovegenerator.h"
-#include "ai/zqnegascout_tt_hh.h"
+#include "ai/zqopponent.h"
 
 namespace ZQ {
 
@@ -37,9 +35,7 @@ class GomocupBrain {
   // with y counted from the bottom.
   unsigned char m_Board[ZQ_CELL_NUM];
   int m_bStarted;
-  NegaScout_TT_HH* m_pEngine;
-  MoveGenerator* m_pGenerator;  // owned by the engine
-  Eveluation m_Referee;         // tells a board that already holds five
+  Opponent m_Opponent;
 };
 
 }  // namespace ZQ
