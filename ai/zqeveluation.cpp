@@ -1,5 +1,6 @@
 #include "ai/zqeveluation.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -37,6 +38,45 @@ const unsigned char kOffBoard = 254;
 // Steps between neighbours in the framed board, by direction.
 const int kFrameStep[kDirections] = {1, kFrameWidth, kFrameWidth + 1, 1 - kFrameWidth};
 
+// Steps along a line, by direction: row, column, diagonal, anti-diagonal.
+const int kStepX[kDirections] = {1, 0, 1, 1};
+const int kStepY[kDirections] = {0, 1, 1, -1};
+
+int FramedIndex(int cell) { return (cell / ZQ_GRID_NUM + 1) * kFrameWidth + cell % ZQ_GRID_NUM + 1; }
+
+// The index of the line of direction d through (x, y): the row, the column,
+// x - y + 14 on the diagonal, x + y on the anti-diagonal.
+int LineOf(int d, int x, int y) {
+  const int index[kDirections] = {y, x, x - y + ZQ_GRID_NUM - 1, x + y};
+  return index[d];
+}
+
+// A line's first cell (the scans' start) and its length.
+struct LineCells {
+  int x0, y0, length;
+};
+
+LineCells CellsOf(int d, int line) {
+  const int last = ZQ_GRID_NUM - 1;
+  switch (d) {
+    case 0:
+      return {0, line, ZQ_GRID_NUM};
+    case 1:
+      return {line, 0, ZQ_GRID_NUM};
+    case 2:
+      return {line > last ? line - last : 0, line > last ? 0 : last - line, ZQ_GRID_NUM - std::abs(line - last)};
+    default:
+      return {line > last ? line - last : 0, line > last ? last : line, ZQ_GRID_NUM - std::abs(line - last)};
+  }
+}
+
+bool SameEight(const unsigned char* a, const unsigned char* b) {
+  uint64_t wordA, wordB;
+  std::memcpy(&wordA, a, sizeof(wordA));
+  std::memcpy(&wordB, b, sizeof(wordB));
+  return wordA == wordB;
+}
+
 // Codes 1..7 are patterns; Unseen and Seen are not.
 bool IsCounted(int code) { return code >= HalfTwo && code <= Five; }
 
@@ -45,53 +85,111 @@ bool HasPartner(const unsigned char* p, int step) { return p[-step] == *p || p[s
 
 }  // namespace
 
-Eveluation::Eveluation() : m_nStones(0) {
+Eveluation::Eveluation() : m_nDirtyLines(0) {
   std::memset(m_LineMarks, 0, sizeof(m_LineMarks));
   std::memset(m_CellPatterns, 0, sizeof(m_CellPatterns));
   std::memset(m_PatternCount, 0, sizeof(m_PatternCount));
+  // The previous board of a new object is the empty one, whose patterns are
+  // the cleared arrays above.
   std::memset(m_FramedBoard, kOffBoard, sizeof(m_FramedBoard));
-  std::memset(m_StoneCells, 0, sizeof(m_StoneCells));
+  std::memset(m_LastBoard, ZQ_CELL_EMPTY, sizeof(m_LastBoard));
+  for (int cell = 0; cell < ZQ_CELL_NUM; ++cell) m_FramedBoard[FramedIndex(cell)] = ZQ_CELL_EMPTY;
+  m_WeightSum[0] = m_WeightSum[1] = 0;
+  std::memset(m_DirtyLines, 0, sizeof(m_DirtyLines));
+  std::memset(m_LineDirty, 0, sizeof(m_LineDirty));
 }
 
 Eveluation::~Eveluation() {}
 
 int Eveluation::Assess(const unsigned char* board, int side) {
-  // Step 1. Forget the previous call.
-  std::memset(m_CellPatterns, 0, sizeof(m_CellPatterns));
-  std::memset(m_PatternCount, 0, sizeof(m_PatternCount));
-  FrameBoard(board);
+  // Step 1. Forget the patterns of the lines through the changed cells and
+  // take the new board in.
+  TakeChanges(board);
 
-  // Step 2. Classify every run once per direction, from the first of its stones
-  // the row-major visit reaches; the scan marks the others. A lone stone is
-  // skipped: its scan would record no pattern, and the Seen marks it leaves
-  // only repeat what the other stones of its line find for themselves.
-  for (int i = 0; i < m_nStones; ++i) {
-    const int x = m_StoneCells[i] % ZQ_GRID_NUM;
-    const int y = m_StoneCells[i] / ZQ_GRID_NUM;
-    const unsigned char* framed = &m_FramedBoard[(y + 1) * kFrameWidth + x + 1];
-    const int* patterns = m_CellPatterns[y][x];
-    if (patterns[0] == Unseen && HasPartner(framed, kFrameStep[0])) ScanRow(board, y, x);
-    if (patterns[1] == Unseen && HasPartner(framed, kFrameStep[1])) ScanColumn(board, y, x);
-    if (patterns[2] == Unseen && HasPartner(framed, kFrameStep[2])) ScanDiagonal(board, y, x);
-    if (patterns[3] == Unseen && HasPartner(framed, kFrameStep[3])) ScanAntiDiagonal(board, y, x);
+  // Step 2. Classify those lines again. Every other line holds the same cells
+  // as before, so its marks and its share of m_PatternCount still stand:
+  // ScanLine keeps the counts in step with every mark it writes.
+  for (int i = 0; i < m_nDirtyLines; ++i) {
+    const int d = m_DirtyLines[i][0];
+    const int line = m_DirtyLines[i][1];
+    m_LineDirty[d][line] = 0;
+    RescanLine(board, d, line);
   }
 
-  // Step 3. m_PatternCount already counts each recorded pattern for the colour
-  // of the stone it sits on: ScanLine keeps it in step with every mark it writes.
-
-  // Step 4. Threats decide; otherwise weigh patterns and cells.
+  // Step 3. Threats decide; otherwise weigh patterns and cells.
   const int decided = Decide(side);
-  return decided ? decided : SumPatterns(board, side);
+  return decided ? decided : SumPatterns(side);
 }
 
-// Copies board into the frame and lists its stones in row-major order.
-void Eveluation::FrameBoard(const unsigned char* board) {
-  m_nStones = 0;
-  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
-    std::memcpy(&m_FramedBoard[(y + 1) * kFrameWidth + 1], board + y * ZQ_GRID_NUM, ZQ_GRID_NUM);
-    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
-      if (board[y * ZQ_GRID_NUM + x] != ZQ_CELL_EMPTY) m_StoneCells[m_nStones++] = y * ZQ_GRID_NUM + x;
+void Eveluation::TakeChanges(const unsigned char* board) {
+  // Step 1. Find the changed cells, eight at a time.
+  int changed[ZQ_CELL_NUM];
+  int count = 0;
+  for (int first = 0; first < ZQ_CELL_NUM; first += 8) {
+    const int n = first + 8 <= ZQ_CELL_NUM ? 8 : ZQ_CELL_NUM - first;
+    if (n == 8 && SameEight(m_LastBoard + first, board + first)) continue;
+    for (int k = first; k < first + n; ++k) {
+      if (m_LastBoard[k] != board[k]) changed[count++] = k;
     }
+  }
+
+  // Step 2. Forget the lines through them while the marks still stand on the
+  // old stones they were counted for.
+  m_nDirtyLines = 0;
+  for (int i = 0; i < count; ++i) MarkLinesThrough(changed[i]);
+  for (int i = 0; i < m_nDirtyLines; ++i) ForgetLine(m_DirtyLines[i][0], m_DirtyLines[i][1]);
+
+  // Step 3. Take the new stones in.
+  for (int i = 0; i < count; ++i) TakeCell(changed[i], board[changed[i]]);
+}
+
+void Eveluation::MarkLinesThrough(int cell) {
+  const int x = cell % ZQ_GRID_NUM;
+  const int y = cell / ZQ_GRID_NUM;
+  for (int d = 0; d < kDirections; ++d) {
+    const int line = LineOf(d, x, y);
+    if (m_LineDirty[d][line]) continue;
+    m_LineDirty[d][line] = 1;
+    m_DirtyLines[m_nDirtyLines][0] = static_cast<unsigned char>(d);
+    m_DirtyLines[m_nDirtyLines][1] = static_cast<unsigned char>(line);
+    ++m_nDirtyLines;
+  }
+}
+
+void Eveluation::ForgetLine(int d, int line) {
+  const LineCells cells = CellsOf(d, line);
+  for (int k = 0; k < cells.length; ++k) {
+    const int x = cells.x0 + k * kStepX[d];
+    const int y = cells.y0 + k * kStepY[d];
+    int& pattern = m_CellPatterns[y][x][d];
+    if (IsCounted(pattern)) --m_PatternCount[m_LastBoard[y * ZQ_GRID_NUM + x]][pattern];
+    pattern = Unseen;
+  }
+}
+
+void Eveluation::TakeCell(int cell, unsigned char stone) {
+  const int weight = CellWeight[cell / ZQ_GRID_NUM][cell % ZQ_GRID_NUM];
+  if (m_LastBoard[cell] != ZQ_CELL_EMPTY) m_WeightSum[m_LastBoard[cell]] -= weight;
+  if (stone != ZQ_CELL_EMPTY) m_WeightSum[stone] += weight;
+  m_LastBoard[cell] = stone;
+  m_FramedBoard[FramedIndex(cell)] = stone;
+}
+
+// The stones of the line in the order a row-major visit of the board reaches
+// them: rising k, except on the anti-diagonal, which runs downwards. A run is
+// classified from the first of its stones reached; a lone stone is skipped,
+// since its scan would record no pattern and its Seen marks would only repeat
+// what the other stones of the line find for themselves.
+void Eveluation::RescanLine(const unsigned char* board, int d, int line) {
+  const LineCells cells = CellsOf(d, line);
+  for (int i = 0; i < cells.length; ++i) {
+    const int k = d == 3 ? cells.length - 1 - i : i;
+    const int x = cells.x0 + k * kStepX[d];
+    const int y = cells.y0 + k * kStepY[d];
+    const int cell = y * ZQ_GRID_NUM + x;
+    if (board[cell] == ZQ_CELL_EMPTY || m_CellPatterns[y][x][d] != Unseen) continue;
+    if (!HasPartner(&m_FramedBoard[FramedIndex(cell)], kFrameStep[d])) continue;
+    ScanLine(board, cells.x0, cells.y0, kStepX[d], kStepY[d], cells.length, k, d);
   }
 }
 
@@ -120,7 +218,7 @@ int Eveluation::Decide(int side) const {
   return 0;
 }
 
-int Eveluation::SumPatterns(const unsigned char* board, int side) const {
+int Eveluation::SumPatterns(int side) const {
   const int ownSide = side ? 1 : 0;
   int total[2] = {0, 0};
   const int* own = m_PatternCount[ownSide];
@@ -131,10 +229,8 @@ int Eveluation::SumPatterns(const unsigned char* board, int side) const {
     const int* count = m_PatternCount[s];
     total[s] += 10 * count[HalfThree] + 4 * count[OpenTwo] + count[HalfTwo];
   }
-  for (int i = 0; i < m_nStones; ++i) {
-    const int cell = m_StoneCells[i];
-    total[board[cell]] += CellWeight[cell / ZQ_GRID_NUM][cell % ZQ_GRID_NUM];
-  }
+  total[0] += m_WeightSum[0];
+  total[1] += m_WeightSum[1];
   return total[ownSide] - total[1 - ownSide];
 }
 

@@ -1,8 +1,10 @@
 // Position evaluation by line patterns.
 //
-// Every call recounts the whole board: each line through each stone is
-// classified afresh and nothing is kept from one call to the next. The scratch
-// arrays live in the object, so one instance serves one caller at a time.
+// The value of a board depends on the board alone. A line's patterns depend on
+// that line's cells alone, so each call reclassifies only the lines through the
+// cells that changed since the previous call and keeps the rest: a search
+// moves one stone at a time. The scratch arrays live in the object, so one
+// instance serves one caller at a time.
 #pragma once
 
 #include "ai/zqboard.h"
@@ -55,18 +57,31 @@ class Eveluation {
   int m_PatternCount[2][20];                        // [stone value][code]
 
  private:
-  // The board of the call inside a ring of off-board cells, and its stones.
+  // The board of the previous call inside a ring of off-board cells, and the
+  // summed CellWeight of each colour's stones on it.
+  unsigned char m_LastBoard[ZQ_CELL_NUM];
   unsigned char m_FramedBoard[(ZQ_GRID_NUM + 2) * (ZQ_GRID_NUM + 2)];
-  int m_StoneCells[ZQ_CELL_NUM];
-  int m_nStones;
+  int m_WeightSum[2];
+  // The lines through the changed cells, each once: direction and index.
+  unsigned char m_DirtyLines[4 * 2 * ZQ_GRID_NUM][2];
+  int m_nDirtyLines;
+  unsigned char m_LineDirty[4][2 * ZQ_GRID_NUM];
 
-  void FrameBoard(const unsigned char* board);
+  // Marks the lines through every cell that differs from the previous call's
+  // board and forgets their patterns; then takes board in.
+  void TakeChanges(const unsigned char* board);
+  void MarkLinesThrough(int cell);
+  void ForgetLine(int d, int line);
+  void TakeCell(int cell, unsigned char stone);
+  // Classifies every run of the line as a whole-board visit in row-major
+  // order would reach it.
+  void RescanLine(const unsigned char* board, int d, int line);
 
   // Classifies the line of length cells from (x0, y0) in steps of (dx, dy)
   // around index pos and writes its marks into direction d of those cells.
   void ScanLine(const unsigned char* board, int x0, int y0, int dx, int dy, int length, int pos, int d);
   int Decide(int side) const;
-  int SumPatterns(const unsigned char* board, int side) const;
+  int SumPatterns(int side) const;
 };
 
 }  // namespace ZQ

@@ -16,6 +16,9 @@ class HistoryHeuristic {
   int HistoryOf(const MoveEntry& move) const;
   // Adds 2 << depth: moves near the root earn more.
   void RewardMove(const MoveEntry& move, int depth);
+  // Scores each of the count moves by its history and sorts them, best
+  // first; ties keep the list's order.
+  void OrderByHistory(MoveEntry* list, int count) const;
 
  protected:
   int m_History[ZQ_GRID_NUM][ZQ_GRID_NUM];  // [y][x]

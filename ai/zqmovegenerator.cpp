@@ -1,10 +1,28 @@
 #include "ai/zqmovegenerator.h"
 
+#include <cstring>
+
 #include "ai/zqeveluation.h"
-#include "ai/zqhistoryheuristic.h"
 #include "core/zqdiag.h"
 
 namespace ZQ {
+
+namespace {
+
+// Weights run from 0 on the border to the centre's.
+const int kWeights = ZQ_GRID_NUM / 2 + 1;
+
+void SortByWeight(MoveEntry* list, int count) {
+  int start[kWeights + 1] = {};
+  for (int i = 0; i < count; ++i) ++start[kWeights - list[i].score];
+  for (int w = 1; w <= kWeights; ++w) start[w] += start[w - 1];
+  // start[kWeights - weight] now ends that weight's range: fill it from the back.
+  MoveEntry sorted[ZQ_CELL_NUM];
+  for (int i = count - 1; i >= 0; --i) sorted[--start[kWeights - list[i].score]] = list[i];
+  std::memcpy(list, sorted, count * sizeof(MoveEntry));
+}
+
+}  // namespace
 
 MoveGenerator::MoveGenerator() : m_nCount(0), m_Moves() {}
 
@@ -47,8 +65,9 @@ int MoveGenerator::Generate(const unsigned char* board, int depth, int side) {
     }
   }
 
-  // Step 4. Central cells first; the stable sort keeps row-major order on ties.
-  SortMoves(list, m_nCount, 0);
+  // Step 4. Central cells first, row-major order on ties: a stable sort by
+  // weight, counted out since weights are small.
+  SortByWeight(list, m_nCount);
   return m_nCount;
 }
 

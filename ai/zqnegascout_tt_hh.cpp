@@ -61,8 +61,7 @@ int NegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
   // Steps 4-5. Candidates by history; ties keep the generator's order.
   const int count = m_pGenerator->Generate(m_Board, depth, s);
   MoveEntry* moves = m_pGenerator->Moves(depth);
-  for (int i = 0; i < count; ++i) moves[i].score = HistoryOf(moves[i]);
-  SortMoves(moves, count, 0);
+  OrderByHistory(moves, count);
 
   // Step 6.
   int a = alpha;

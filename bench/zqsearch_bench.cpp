@@ -52,10 +52,17 @@ void BM_ChooseMove(benchmark::State& state) {
 }
 BENCHMARK(BM_ChooseMove)->Arg(10)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMillisecond);
 
+// An evaluation as the search asks for it: one stone set or taken away since
+// the previous call (the evaluation reclassifies only the lines that changed).
 void BM_Assess(benchmark::State& state) {
-  const Board position = Scattered(static_cast<int>(state.range(0)));
+  Board position = Scattered(static_cast<int>(state.range(0)));
+  int free = ZQ_CELL_NUM / 2;
+  while (position[free] != ZQ_CELL_EMPTY) ++free;
   ZQ::Eveluation eveluation;
-  for (auto _ : state) benchmark::DoNotOptimize(eveluation.Assess(position.data(), 0));
+  for (auto _ : state) {
+    position[free] ^= ZQ_CELL_EMPTY;  // empty and stone 0 in turn
+    benchmark::DoNotOptimize(eveluation.Assess(position.data(), 0));
+  }
 }
 BENCHMARK(BM_Assess)->Arg(10)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
 
