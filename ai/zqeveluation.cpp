@@ -4,71 +4,23 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace ZQ {
+#include "core/zqdiag.h"
 
-const int CellWeight[ZQ_GRID_NUM][ZQ_GRID_NUM] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
-    {0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
-    {0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 1, 0},
-    {0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
-    {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-};
+namespace ZQ {
 
 namespace {
 
-const int kLineCells = 30;
+const int kLineCells = ZQ_MAX_GRID_NUM;
 // Pads the classifier's copy of a line: equals neither colour nor empty.
 const unsigned char kOffLine = 15;
 const int kDirections = 4;
-
-// The framed board: one ring of off-board cells around the 15 x 15 grid, so a
-// stone's neighbours can be read without bounds checks.
-const int kFrameWidth = ZQ_GRID_NUM + 2;
+// Marks the ring of off-board cells around the framed board, so a stone's
+// neighbours can be read without bounds checks.
 const unsigned char kOffBoard = 254;
-// Steps between neighbours in the framed board, by direction.
-const int kFrameStep[kDirections] = {1, kFrameWidth, kFrameWidth + 1, 1 - kFrameWidth};
 
 // Steps along a line, by direction: row, column, diagonal, anti-diagonal.
 const int kStepX[kDirections] = {1, 0, 1, 1};
 const int kStepY[kDirections] = {0, 1, 1, -1};
-
-int FramedIndex(int cell) { return (cell / ZQ_GRID_NUM + 1) * kFrameWidth + cell % ZQ_GRID_NUM + 1; }
-
-// The index of the line of direction d through (x, y): the row, the column,
-// x - y + 14 on the diagonal, x + y on the anti-diagonal.
-int LineOf(int d, int x, int y) {
-  const int index[kDirections] = {y, x, x - y + ZQ_GRID_NUM - 1, x + y};
-  return index[d];
-}
-
-// A line's first cell (the scans' start) and its length.
-struct LineCells {
-  int x0, y0, length;
-};
-
-LineCells CellsOf(int d, int line) {
-  const int last = ZQ_GRID_NUM - 1;
-  switch (d) {
-    case 0:
-      return {0, line, ZQ_GRID_NUM};
-    case 1:
-      return {line, 0, ZQ_GRID_NUM};
-    case 2:
-      return {line > last ? line - last : 0, line > last ? 0 : last - line, ZQ_GRID_NUM - std::abs(line - last)};
-    default:
-      return {line > last ? line - last : 0, line > last ? last : line, ZQ_GRID_NUM - std::abs(line - last)};
-  }
-}
 
 bool SameEight(const unsigned char* a, const unsigned char* b) {
   uint64_t wordA, wordB;
@@ -85,18 +37,59 @@ bool HasPartner(const unsigned char* p, int step) { return p[-step] == *p || p[s
 
 }  // namespace
 
-Eveluation::Eveluation() : m_nDirtyLines(0) {
+Eveluation::Eveluation(int gridNum)
+    : m_nGridNum(gridNum),
+      m_nCells(gridNum * gridNum),
+      m_nFrameWidth(gridNum + 2),
+      m_FrameStep{1, gridNum + 2, gridNum + 3, -1 - gridNum},
+      m_nRule(RuleFreestyle),
+      m_nBlackStone(0) {
+  ZQ_ASSERT(gridNum >= ZQ_MIN_GRID_NUM && gridNum <= ZQ_MAX_GRID_NUM);
   std::memset(m_LineMarks, 0, sizeof(m_LineMarks));
+  ForgetAll();
+}
+
+void Eveluation::SetRule(int rule, int blackStone) {
+  m_nRule = rule;
+  m_nBlackStone = blackStone;
+  ForgetAll();
+}
+
+void Eveluation::ForgetAll() {
   std::memset(m_CellPatterns, 0, sizeof(m_CellPatterns));
   std::memset(m_PatternCount, 0, sizeof(m_PatternCount));
-  // The previous board of a new object is the empty one, whose patterns are
-  // the cleared arrays above.
   std::memset(m_FramedBoard, kOffBoard, sizeof(m_FramedBoard));
   std::memset(m_LastBoard, ZQ_CELL_EMPTY, sizeof(m_LastBoard));
-  for (int cell = 0; cell < ZQ_CELL_NUM; ++cell) m_FramedBoard[FramedIndex(cell)] = ZQ_CELL_EMPTY;
+  for (int cell = 0; cell < m_nCells; ++cell) m_FramedBoard[FramedIndex(cell)] = ZQ_CELL_EMPTY;
   m_WeightSum[0] = m_WeightSum[1] = 0;
   std::memset(m_DirtyLines, 0, sizeof(m_DirtyLines));
+  m_nDirtyLines = 0;
   std::memset(m_LineDirty, 0, sizeof(m_LineDirty));
+}
+
+int Eveluation::FramedIndex(int cell) const {
+  return (cell / m_nGridNum + 1) * m_nFrameWidth + cell % m_nGridNum + 1;
+}
+
+// The row, the column, x - y + gridNum - 1 on the diagonal, x + y on the anti-diagonal.
+int Eveluation::LineOf(int d, int x, int y) const {
+  const int index[kDirections] = {y, x, x - y + m_nGridNum - 1, x + y};
+  return index[d];
+}
+
+void Eveluation::CellsOf(int d, int line, int* x0, int* y0, int* length) const {
+  const int last = m_nGridNum - 1;
+  *length = d < 2 ? m_nGridNum : m_nGridNum - std::abs(line - last);
+  *x0 = d == 0 ? 0 : d == 1 ? line : line > last ? line - last : 0;
+  if (d == 0) {
+    *y0 = line;
+  } else if (d == 1) {
+    *y0 = 0;
+  } else if (d == 2) {
+    *y0 = line > last ? 0 : last - line;
+  } else {
+    *y0 = line > last ? last : line;
+  }
 }
 
 Eveluation::~Eveluation() {}
@@ -123,10 +116,10 @@ int Eveluation::Assess(const unsigned char* board, int side) {
 
 void Eveluation::TakeChanges(const unsigned char* board) {
   // Step 1. Find the changed cells, eight at a time.
-  int changed[ZQ_CELL_NUM];
+  int changed[ZQ_MAX_CELL_NUM];
   int count = 0;
-  for (int first = 0; first < ZQ_CELL_NUM; first += 8) {
-    const int n = first + 8 <= ZQ_CELL_NUM ? 8 : ZQ_CELL_NUM - first;
+  for (int first = 0; first < m_nCells; first += 8) {
+    const int n = first + 8 <= m_nCells ? 8 : m_nCells - first;
     if (n == 8 && SameEight(m_LastBoard + first, board + first)) continue;
     for (int k = first; k < first + n; ++k) {
       if (m_LastBoard[k] != board[k]) changed[count++] = k;
@@ -144,8 +137,8 @@ void Eveluation::TakeChanges(const unsigned char* board) {
 }
 
 void Eveluation::MarkLinesThrough(int cell) {
-  const int x = cell % ZQ_GRID_NUM;
-  const int y = cell / ZQ_GRID_NUM;
+  const int x = cell % m_nGridNum;
+  const int y = cell / m_nGridNum;
   for (int d = 0; d < kDirections; ++d) {
     const int line = LineOf(d, x, y);
     if (m_LineDirty[d][line]) continue;
@@ -157,18 +150,19 @@ void Eveluation::MarkLinesThrough(int cell) {
 }
 
 void Eveluation::ForgetLine(int d, int line) {
-  const LineCells cells = CellsOf(d, line);
-  for (int k = 0; k < cells.length; ++k) {
-    const int x = cells.x0 + k * kStepX[d];
-    const int y = cells.y0 + k * kStepY[d];
+  int x0, y0, length;
+  CellsOf(d, line, &x0, &y0, &length);
+  for (int k = 0; k < length; ++k) {
+    const int x = x0 + k * kStepX[d];
+    const int y = y0 + k * kStepY[d];
     int& pattern = m_CellPatterns[y][x][d];
-    if (IsCounted(pattern)) --m_PatternCount[m_LastBoard[y * ZQ_GRID_NUM + x]][pattern];
+    if (IsCounted(pattern)) --m_PatternCount[m_LastBoard[y * m_nGridNum + x]][pattern];
     pattern = Unseen;
   }
 }
 
 void Eveluation::TakeCell(int cell, unsigned char stone) {
-  const int weight = CellWeight[cell / ZQ_GRID_NUM][cell % ZQ_GRID_NUM];
+  const int weight = CellWeight(cell % m_nGridNum, cell / m_nGridNum, m_nGridNum);
   if (m_LastBoard[cell] != ZQ_CELL_EMPTY) m_WeightSum[m_LastBoard[cell]] -= weight;
   if (stone != ZQ_CELL_EMPTY) m_WeightSum[stone] += weight;
   m_LastBoard[cell] = stone;
@@ -181,15 +175,16 @@ void Eveluation::TakeCell(int cell, unsigned char stone) {
 // since its scan would record no pattern and its Seen marks would only repeat
 // what the other stones of the line find for themselves.
 void Eveluation::RescanLine(const unsigned char* board, int d, int line) {
-  const LineCells cells = CellsOf(d, line);
-  for (int i = 0; i < cells.length; ++i) {
-    const int k = d == 3 ? cells.length - 1 - i : i;
-    const int x = cells.x0 + k * kStepX[d];
-    const int y = cells.y0 + k * kStepY[d];
-    const int cell = y * ZQ_GRID_NUM + x;
+  int x0, y0, length;
+  CellsOf(d, line, &x0, &y0, &length);
+  for (int i = 0; i < length; ++i) {
+    const int k = d == 3 ? length - 1 - i : i;
+    const int x = x0 + k * kStepX[d];
+    const int y = y0 + k * kStepY[d];
+    const int cell = y * m_nGridNum + x;
     if (board[cell] == ZQ_CELL_EMPTY || m_CellPatterns[y][x][d] != Unseen) continue;
-    if (!HasPartner(&m_FramedBoard[FramedIndex(cell)], kFrameStep[d])) continue;
-    ScanLine(board, cells.x0, cells.y0, kStepX[d], kStepY[d], cells.length, k, d);
+    if (!HasPartner(&m_FramedBoard[FramedIndex(cell)], m_FrameStep[d])) continue;
+    ScanLine(board, x0, y0, kStepX[d], kStepY[d], length, k, d);
   }
 }
 
@@ -208,13 +203,13 @@ int Eveluation::Decide(int side) const {
   if (own[HalfFour] > 1) ++own[OpenFour];
   if (opp[HalfFour] > 1) ++opp[OpenFour];
 
-  if (own[OpenFour] > 0) return 9990;
-  if (own[HalfFour] > 0) return 9980;
-  if (opp[OpenFour] > 0) return -9970;
-  if (opp[HalfFour] > 0 && opp[OpenThree] > 0) return -9960;
-  if (own[OpenThree] > 0 && opp[HalfFour] == 0) return 9950;
+  if (own[OpenFour] > 0) return OwnOpenFour;
+  if (own[HalfFour] > 0) return OwnFour;
+  if (opp[OpenFour] > 0) return -OppOpenFour;
+  if (opp[HalfFour] > 0 && opp[OpenThree] > 0) return -OppFourThree;
+  if (own[OpenThree] > 0 && opp[HalfFour] == 0) return OwnOpenThree;
   if (opp[OpenThree] > 1 && own[HalfFour] == 0 && own[OpenThree] == 0 && own[HalfThree] == 0)
-    return -9940;
+    return -OppDoubleOpenThree;
   return 0;
 }
 
@@ -234,29 +229,30 @@ int Eveluation::SumPatterns(int side) const {
   return total[ownSide] - total[1 - ownSide];
 }
 
-void Eveluation::ScanRow(const unsigned char* board, int y, int x) { ScanLine(board, 0, y, 1, 0, ZQ_GRID_NUM, x, 0); }
+void Eveluation::ScanRow(const unsigned char* board, int y, int x) { ScanLine(board, 0, y, 1, 0, m_nGridNum, x, 0); }
 
-void Eveluation::ScanColumn(const unsigned char* board, int y, int x) { ScanLine(board, x, 0, 0, 1, ZQ_GRID_NUM, y, 1); }
+void Eveluation::ScanColumn(const unsigned char* board, int y, int x) { ScanLine(board, x, 0, 0, 1, m_nGridNum, y, 1); }
 
 // From the end with the smallest x and y towards (14, 14).
 void Eveluation::ScanDiagonal(const unsigned char* board, int y, int x) {
   const int x0 = y < x ? x - y : 0;
   const int y0 = y < x ? 0 : y - x;
-  ScanLine(board, x0, y0, 1, 1, ZQ_GRID_NUM - std::abs(x - y), x - x0, 2);
+  ScanLine(board, x0, y0, 1, 1, m_nGridNum - std::abs(x - y), x - x0, 2);
 }
 
 // From the end with the largest y towards rising x and falling y, so the line's
 // "left" is the side of larger y.
 void Eveluation::ScanAntiDiagonal(const unsigned char* board, int y, int x) {
-  const int x0 = x + y > ZQ_GRID_NUM - 1 ? x + y - (ZQ_GRID_NUM - 1) : 0;
-  const int y0 = x + y > ZQ_GRID_NUM - 1 ? ZQ_GRID_NUM - 1 : x + y;
-  ScanLine(board, x0, y0, 1, -1, ZQ_GRID_NUM - std::abs(x + y - (ZQ_GRID_NUM - 1)), x - x0, 3);
+  const int last = m_nGridNum - 1;
+  const int x0 = x + y > last ? x + y - last : 0;
+  const int y0 = x + y > last ? last : x + y;
+  ScanLine(board, x0, y0, 1, -1, m_nGridNum - std::abs(x + y - last), x - x0, 3);
 }
 
 void Eveluation::ScanLine(const unsigned char* board, int x0, int y0, int dx, int dy, int length, int pos, int d) {
-  const int first = y0 * ZQ_GRID_NUM + x0;
-  const int step = dy * ZQ_GRID_NUM + dx;
-  unsigned char line[ZQ_GRID_NUM] = {};
+  const int first = y0 * m_nGridNum + x0;
+  const int step = dy * m_nGridNum + dx;
+  unsigned char line[ZQ_MAX_GRID_NUM] = {};
   for (int k = 0; k < length; ++k) line[k] = board[first + k * step];
   ClassifyLine(line, length, pos);
   // Only non-zero marks are copied; they overwrite what earlier scans left, so
@@ -269,6 +265,15 @@ void Eveluation::ScanLine(const unsigned char* board, int x0, int y0, int dx, in
     pattern = m_LineMarks[k];
     if (IsCounted(pattern)) ++m_PatternCount[board[cell]][pattern];
   }
+}
+
+bool Eveluation::RunWins(const unsigned char* cells, int left, int right, int last, unsigned char c) const {
+  const bool overline = right - left >= 5;
+  if (overline && (m_nRule == RuleExactFive || (m_nRule == RuleRenju && c == m_nBlackStone))) return false;
+  if (m_nRule != RuleCaro) return true;
+  // Caro: blocked means an opponent's stone at both ends; the border blocks nothing.
+  const unsigned char opp = c == 0 ? 1 : 0;
+  return !(left > 0 && cells[left - 1] == opp && right < last && cells[right + 1] == opp);
 }
 
 int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
@@ -310,9 +315,9 @@ int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
   std::memset(m_LineMarks + left, Seen, right - left + 1);
   const int n = right - left;
 
-  // Step 7. Five or more.
+  // Step 7. Five or more: a win where the rule counts it, otherwise nothing.
   if (n >= 4) {
-    m_LineMarks[pos] = Five;
+    m_LineMarks[pos] = RunWins(cells, left, right, last, c) ? Five : Seen;
     return m_LineMarks[pos];
   }
 

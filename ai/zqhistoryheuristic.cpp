@@ -20,7 +20,7 @@ void HistoryHeuristic::RewardMove(const MoveEntry& move, int depth) { m_History[
 // most are 0, so the scored moves go first, sorted among themselves, and the
 // unscored ones follow in their order, as a stable sort would leave them.
 void HistoryHeuristic::OrderByHistory(MoveEntry* list, int count) const {
-  MoveEntry unscored[ZQ_CELL_NUM];
+  MoveEntry unscored[ZQ_MAX_CELL_NUM];
   int scored = 0;
   int rest = 0;
   for (int i = 0; i < count; ++i) {
@@ -40,7 +40,7 @@ void HistoryHeuristic::OrderByHistory(MoveEntry* list, int count) const {
 namespace {
 
 // The one scratch array of every sort; a list never exceeds the board.
-MoveEntry g_SortScratch[ZQ_CELL_NUM];
+MoveEntry g_SortScratch[ZQ_MAX_CELL_NUM];
 
 // Merges the runs [begin, middle) and [middle, end) of src into dst. On equal
 // scores the left run's entry goes first, which keeps the sort stable.
@@ -73,7 +73,7 @@ void MergePass(const MoveEntry* src, MoveEntry* dst, int count, int width, int a
 }  // namespace
 
 void SortMoves(MoveEntry* list, int count, int ascending) {
-  ZQ_ASSERT(count <= ZQ_CELL_NUM);
+  ZQ_ASSERT(count <= ZQ_MAX_CELL_NUM);
   // Passes go out and back in pairs, so the data always ends in list; the
   // second pass of a pair runs even when the first already merged everything.
   int width = 1;

@@ -7,7 +7,8 @@
 
 namespace ZQ {
 
-NegaScout_TT_HH::NegaScout_TT_HH() : m_nLastValue(0), m_nNodeCount(0) {
+NegaScout_TT_HH::NegaScout_TT_HH(int gridNum)
+    : TranspositionTable(gridNum), SearchEngine(gridNum), m_nLastValue(0), m_nNodeCount(0) {
   ClearHistory();
   m_bFinished = 0;
 }
@@ -17,7 +18,8 @@ NegaScout_TT_HH::~NegaScout_TT_HH() {}
 void NegaScout_TT_HH::ChooseMove(unsigned char* board, int side) {
   ZQ_ASSERT(m_pGenerator != nullptr && m_pEvaluator != nullptr);
   // Steps 1-4. A private copy, its keys, a fresh history.
-  std::memcpy(m_Board, board, sizeof(m_Board));
+  const int cells = m_nGridNum * m_nGridNum;
+  std::memcpy(m_Board, board, cells);
   m_nRootDepth = m_nDepth;
   ComputeKeys(m_Board);
   ClearHistory();
@@ -29,11 +31,11 @@ void NegaScout_TT_HH::ChooseMove(unsigned char* board, int side) {
   // Steps 6-7. Decided: five was made or cannot be stopped, or no move was
   // tried, which leaves the remembered cell occupied.
   if (std::abs(m_nLastValue) == ZQ_WIN_SCORE) m_bFinished = 1;
-  if (m_Board[m_ChosenMove.y * ZQ_GRID_NUM + m_ChosenMove.x] != ZQ_CELL_EMPTY) m_bFinished = 1;
+  if (m_Board[m_ChosenMove.y * m_nGridNum + m_ChosenMove.x] != ZQ_CELL_EMPTY) m_bFinished = 1;
 
   // Steps 8-9. The search retracted everything; only the chosen stone is new.
   ApplyMove(m_ChosenMove, side);
-  std::memcpy(board, m_Board, sizeof(m_Board));
+  std::memcpy(board, m_Board, cells);
 }
 
 int NegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {

@@ -15,7 +15,7 @@ const int kOwnStone = 0;
 
 }  // namespace
 
-Opponent::Opponent() : Opponent(new NegaScout_TT_HH) {}
+Opponent::Opponent(int gridNum) : Opponent(new NegaScout_TT_HH(gridNum)) {}
 
 Opponent::Opponent(SearchEngine* engine)
     : m_pSearchEngine(engine),
@@ -23,8 +23,8 @@ Opponent::Opponent(SearchEngine* engine)
       m_pEveluation(nullptr),
       m_pNegaScout(dynamic_cast<NegaScout_TT_HH*>(engine)) {
   ZQ_ASSERT(engine != nullptr);
-  m_pMoveGenerator = new MoveGenerator;
-  m_pEveluation = new Eveluation;
+  m_pMoveGenerator = new MoveGenerator(engine->GridNum());
+  m_pEveluation = new Eveluation(engine->GridNum());
   Wire(m_pSearchEngine, m_pMoveGenerator, m_pEveluation);
 }
 
@@ -45,8 +45,9 @@ void Opponent::Wire(SearchEngine* engine, MoveGenerator* generator, Eveluation* 
 OpponentReply Opponent::Reply(unsigned char* board) {
   // Step 1. Remember whether each cell was free, to tell a tried move apart
   // from the remembered cell of an earlier search.
-  unsigned char before[ZQ_CELL_NUM];
-  std::memcpy(before, board, sizeof(before));
+  const int gridNum = m_pSearchEngine->GridNum();
+  unsigned char before[ZQ_MAX_CELL_NUM];
+  std::memcpy(before, board, gridNum * gridNum);
 
   // Step 2. The search, on cleared scores.
   m_pMoveGenerator->ClearScores();
@@ -60,11 +61,16 @@ OpponentReply Opponent::Reply(unsigned char* board) {
   reply.value = m_pNegaScout ? m_pNegaScout->LastValue() : 0;
   reply.nodes = m_pNegaScout ? m_pNegaScout->NodeCount() : 0;
   reply.finished = m_pSearchEngine->m_bFinished;
-  reply.moved = before[chosen.y * ZQ_GRID_NUM + chosen.x] == ZQ_CELL_EMPTY;
+  reply.moved = before[chosen.y * gridNum + chosen.x] == ZQ_CELL_EMPTY;
   return reply;
 }
 
 void Opponent::NewGame() { m_pSearchEngine->m_bFinished = 0; }
+
+void Opponent::SetRule(int rule, int blackStone) {
+  m_pEveluation->SetRule(rule, blackStone);
+  m_pMoveGenerator->SetRule(rule, blackStone);
+}
 
 int Opponent::HasFive(const unsigned char* board, int side) const {
   return m_pEveluation->Assess(board, side) == ZQ_WIN_SCORE;

@@ -23,19 +23,22 @@ struct OpponentReply {
 
 class Opponent {
  public:
-  // The game's engine: NegaScout with table and history, depth 2.
-  Opponent();
+  // The game's engine: NegaScout with table and history, depth 2, for a board
+  // gridNum on a side, playing freestyle until SetRule says otherwise.
+  explicit Opponent(int gridNum = ZQ_GRID_NUM);
   // Wires engine, which the opponent owns from here on, in the same way.
   explicit Opponent(SearchEngine* engine);
   ~Opponent();
   Opponent(const Opponent&) = delete;
   Opponent& operator=(const Opponent&) = delete;
 
-  // Chooses the move of the stones 0 on board (ZQ_CELL_NUM bytes) and writes 0
+  // Chooses the move of the stones 0 on board (gridNum squared bytes) and writes 0
   // into its cell; no other byte changes.
   OpponentReply Reply(unsigned char* board);
   // A new game: the decided flag starts cleared.
   void NewGame();
+  // The rule (a GameRule) and, under renju, the stone value of black.
+  void SetRule(int rule, int blackStone);
   // Whether side's evaluation of board is five in a row.
   int HasFive(const unsigned char* board, int side) const;
 
