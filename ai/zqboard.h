@@ -24,6 +24,12 @@ enum GameRule {
   RuleCaro = 8        // five or more wins unless the opponent blocks both its ends
 };
 
+// The four directions of a line, in the order the evaluation numbers them:
+// row, column, diagonal, anti-diagonal; the steps of (x, y) along each.
+constexpr int kDirections = 4;
+constexpr int kLineStepX[kDirections] = {1, 0, 1, 1};
+constexpr int kLineStepY[kDirections] = {0, 1, 1, -1};
+
 // min(x, y, gridNum - 1 - x, gridNum - 1 - y): 0 on the border, highest at the centre.
 inline int CellWeight(int x, int y, int gridNum) {
   const int fromX = x < gridNum - 1 - x ? x : gridNum - 1 - x;

@@ -13,14 +13,9 @@ namespace {
 const int kLineCells = ZQ_MAX_GRID_NUM;
 // Pads the classifier's copy of a line: equals neither colour nor empty.
 const unsigned char kOffLine = 15;
-const int kDirections = 4;
 // Marks the ring of off-board cells around the framed board, so a stone's
 // neighbours can be read without bounds checks.
 const unsigned char kOffBoard = 254;
-
-// Steps along a line, by direction: row, column, diagonal, anti-diagonal.
-const int kStepX[kDirections] = {1, 0, 1, 1};
-const int kStepY[kDirections] = {0, 1, 1, -1};
 
 bool SameEight(const unsigned char* a, const unsigned char* b) {
   uint64_t wordA, wordB;
@@ -109,7 +104,7 @@ int Eveluation::Assess(const unsigned char* board, int side) {
     RescanLine(board, d, line);
   }
 
-  // Step 3. Threats decide; otherwise weigh patterns and cells.
+  // Step 3. Decision cascade: threats decide; otherwise weigh patterns and cells.
   const int decided = Decide(side);
   return decided ? decided : SumPatterns(side);
 }
@@ -132,7 +127,7 @@ void Eveluation::TakeChanges(const unsigned char* board) {
   for (int i = 0; i < count; ++i) MarkLinesThrough(changed[i]);
   for (int i = 0; i < m_nDirtyLines; ++i) ForgetLine(m_DirtyLines[i][0], m_DirtyLines[i][1]);
 
-  // Step 3. Take the new stones in.
+  // Step 3. Take the new stones in: frame, previous board and weight sums.
   for (int i = 0; i < count; ++i) TakeCell(changed[i], board[changed[i]]);
 }
 
@@ -153,8 +148,8 @@ void Eveluation::ForgetLine(int d, int line) {
   int x0, y0, length;
   CellsOf(d, line, &x0, &y0, &length);
   for (int k = 0; k < length; ++k) {
-    const int x = x0 + k * kStepX[d];
-    const int y = y0 + k * kStepY[d];
+    const int x = x0 + k * kLineStepX[d];
+    const int y = y0 + k * kLineStepY[d];
     int& pattern = m_CellPatterns[y][x][d];
     if (IsCounted(pattern)) --m_PatternCount[m_LastBoard[y * m_nGridNum + x]][pattern];
     pattern = Unseen;
@@ -179,12 +174,12 @@ void Eveluation::RescanLine(const unsigned char* board, int d, int line) {
   CellsOf(d, line, &x0, &y0, &length);
   for (int i = 0; i < length; ++i) {
     const int k = d == 3 ? length - 1 - i : i;
-    const int x = x0 + k * kStepX[d];
-    const int y = y0 + k * kStepY[d];
+    const int x = x0 + k * kLineStepX[d];
+    const int y = y0 + k * kLineStepY[d];
     const int cell = y * m_nGridNum + x;
     if (board[cell] == ZQ_CELL_EMPTY || m_CellPatterns[y][x][d] != Unseen) continue;
     if (!HasPartner(&m_FramedBoard[FramedIndex(cell)], m_FrameStep[d])) continue;
-    ScanLine(board, x0, y0, kStepX[d], kStepY[d], length, k, d);
+    ScanLine(board, x0, y0, kLineStepX[d], kLineStepY[d], length, k, d);
   }
 }
 
@@ -277,13 +272,13 @@ bool Eveluation::RunWins(const unsigned char* cells, int left, int right, int la
 }
 
 int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
-  // Step 1. Too short for five: only mark it.
+  // Step 1. Short line: too short for five, only mark it.
   if (length < 5) {
     std::memset(m_LineMarks, Seen, length);
     return Seen;
   }
 
-  // Step 2. A padded copy, so the cells past the line's end match nothing.
+  // Step 2. Padded copy, so the cells past the line's end match nothing.
   std::memset(m_LineMarks, Unseen, sizeof(m_LineMarks));
   unsigned char cells[kLineCells];
   std::memcpy(cells, line, length);
@@ -293,13 +288,13 @@ int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
   const unsigned char empty = ZQ_CELL_EMPTY;
   const int last = length - 1;
 
-  // Step 3. The run of c through pos.
+  // Step 3. Run: the stones of c through pos.
   int left = pos;
   while (left > 0 && cells[left - 1] == c) --left;
   int right = pos;
   while (right < last && cells[right + 1] == c) ++right;
 
-  // Step 4. The room around it: empty cells and stones of c.
+  // Step 4. Room around the run: empty cells and stones of c.
   int roomLeft = left;
   while (roomLeft > 0 && cells[roomLeft - 1] != opp) --roomLeft;
   int roomRight = right;
@@ -311,7 +306,7 @@ int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
     return m_LineMarks[pos];
   }
 
-  // Step 6. The run is settled by this analysis.
+  // Step 6. Settle the run: this analysis marks its stones.
   std::memset(m_LineMarks + left, Seen, right - left + 1);
   const int n = right - left;
 
@@ -321,7 +316,7 @@ int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
     return m_LineMarks[pos];
   }
 
-  // Step 8. Four in a row; room guarantees one open end.
+  // Step 8. Four in a row: open or half open; room guarantees one open end.
   if (n == 3) {
     const bool open = left > 0 && right < last && cells[left - 1] == empty && cells[right + 1] == empty;
     m_LineMarks[pos] = open ? OpenFour : HalfFour;
@@ -391,7 +386,7 @@ int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
     }
   }
 
-  // Step 11. A single stone records nothing.
+  // Step 11. A single stone: nothing to record.
   return m_LineMarks[pos];
 }
 

@@ -50,7 +50,7 @@ int MoveGenerator::Generate(const unsigned char* board, int depth, int side) {
   const bool renjuBlack = m_nRule == RuleRenju && side == m_nBlackStone;
   if (renjuBlack) m_Referee.Load(board, n);
 
-  // Step 2. The stones' bounding box; stays empty (min > max) without stones.
+  // Step 2. Bounding box of the stones; stays empty (min > max) without stones.
   int minX = n, minY = n, maxX = -1, maxY = -1;
   for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
@@ -62,7 +62,7 @@ int MoveGenerator::Generate(const unsigned char* board, int depth, int side) {
     }
   }
 
-  // Step 3. Empty cells of the box widened by one, row-major.
+  // Step 3. Candidate cells: the empty cells of the box widened by one, row-major.
   MoveEntry* list = m_Moves[depth];
   for (int y = minY > 0 ? minY - 1 : 0; y <= maxY + 1 && y < n; ++y) {
     for (int x = minX > 0 ? minX - 1 : 0; x <= maxX + 1 && x < n; ++x) {
@@ -75,7 +75,7 @@ int MoveGenerator::Generate(const unsigned char* board, int depth, int side) {
     }
   }
 
-  // Step 4. Central cells first, row-major order on ties: a stable sort by
+  // Step 4. Ordering: central cells first, row-major order on ties; a stable sort by
   // weight, counted out since weights are small.
   SortByWeight(list, m_nCount);
   return m_nCount;

@@ -8,9 +8,6 @@ namespace ZQ {
 
 namespace {
 
-const int kDirections = 4;
-const int kStepX[kDirections] = {1, 0, 1, 1};
-const int kStepY[kDirections] = {0, 1, 1, -1};
 // A three's straight four is looked for this many threes deep; real positions
 // never come near it.
 const int kMaxDepth = 6;
@@ -49,7 +46,7 @@ bool RenjuReferee::Crowded(int x, int y) const {
   int linesWithTwo = 0;
   for (int d = 0; d < kDirections; ++d) {
     int stones = 0;
-    for (int k = -5; k <= 5; ++k) stones += k != 0 && IsBlack(x + k * kStepX[d], y + k * kStepY[d]);
+    for (int k = -5; k <= 5; ++k) stones += k != 0 && IsBlack(x + k * kLineStepX[d], y + k * kLineStepY[d]);
     if (stones >= 3) return true;
     linesWithTwo += stones >= 2;
   }
@@ -85,8 +82,8 @@ bool RenjuReferee::ForbiddenAt(int x, int y, int depth) {
 
 int RenjuReferee::RunLength(int x, int y, int d) const {
   int run = 1;
-  for (int k = 1; IsBlack(x + k * kStepX[d], y + k * kStepY[d]); ++k) ++run;
-  for (int k = 1; IsBlack(x - k * kStepX[d], y - k * kStepY[d]); ++k) ++run;
+  for (int k = 1; IsBlack(x + k * kLineStepX[d], y + k * kLineStepY[d]); ++k) ++run;
+  for (int k = 1; IsBlack(x - k * kLineStepX[d], y - k * kLineStepY[d]); ++k) ++run;
   return run;
 }
 
@@ -94,8 +91,8 @@ int RenjuReferee::RunLength(int x, int y, int d) const {
 // and one empty cell, where that cell would make exactly five (no black stone
 // just outside the window). Fours are told apart by their empty cells.
 int RenjuReferee::Fours(int x, int y, int d, bool* straight) const {
-  const int dx = kStepX[d];
-  const int dy = kStepY[d];
+  const int dx = kLineStepX[d];
+  const int dy = kLineStepY[d];
   int gaps[2];
   int count = 0;
   for (int start = -4; start <= 0; ++start) {
@@ -125,8 +122,8 @@ int RenjuReferee::Fours(int x, int y, int d, bool* straight) const {
 
 bool RenjuReferee::IsThree(int x, int y, int d, int depth) {
   if (depth >= kMaxDepth) return false;
-  const int dx = kStepX[d];
-  const int dy = kStepY[d];
+  const int dx = kLineStepX[d];
+  const int dy = kLineStepY[d];
   for (int k = -4; k <= 4; ++k) {
     const int ex = x + k * dx, ey = y + k * dy;
     if (k == 0 || !IsEmpty(ex, ey)) continue;
