@@ -1,41 +1,28 @@
 #include "ai/zqeveluation.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-namespace ZQ {
+#include "core/zqdiag.h"
 
-const int CellWeight[ZQ_GRID_NUM][ZQ_GRID_NUM] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
-    {0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
-    {0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 6, 6, 6, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 3, 2, 1, 0},
-    {0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 1, 0},
-    {0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
-    {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-};
+namespace ZQ {
 
 namespace {
 
-const int kLineCells = 30;
+const int kLineCells = ZQ_MAX_GRID_NUM;
 // Pads the classifier's copy of a line: equals neither colour nor empty.
 const unsigned char kOffLine = 15;
-const int kDirections = 4;
-
-// The framed board: one ring of off-board cells around the 15 x 15 grid, so a
-// stone's neighbours can be read without bounds checks.
-const int kFrameWidth = ZQ_GRID_NUM + 2;
+// Marks the ring of off-board cells around the framed board, so a stone's
+// neighbours can be read without bounds checks.
 const unsigned char kOffBoard = 254;
-// Steps between neighbours in the framed board, by direction.
-const int kFrameStep[kDirections] = {1, kFrameWidth, kFrameWidth + 1, 1 - kFrameWidth};
+
+bool SameEight(const unsigned char* a, const unsigned char* b) {
+  uint64_t wordA, wordB;
+  std::memcpy(&wordA, a, sizeof(wordA));
+  std::memcpy(&wordB, b, sizeof(wordB));
+  return wordA == wordB;
+}
 
 // Codes 1..7 are patterns; Unseen and Seen are not.
 bool IsCounted(int code) { return code >= HalfTwo && code <= Five; }
@@ -45,53 +32,154 @@ bool HasPartner(const unsigned char* p, int step) { return p[-step] == *p || p[s
 
 }  // namespace
 
-Eveluation::Eveluation() : m_nStones(0) {
+Eveluation::Eveluation(int gridNum)
+    : m_nGridNum(gridNum),
+      m_nCells(gridNum * gridNum),
+      m_nFrameWidth(gridNum + 2),
+      m_FrameStep{1, gridNum + 2, gridNum + 3, -1 - gridNum},
+      m_nRule(RuleFreestyle),
+      m_nBlackStone(0) {
+  ZQ_ASSERT(gridNum >= ZQ_MIN_GRID_NUM && gridNum <= ZQ_MAX_GRID_NUM);
   std::memset(m_LineMarks, 0, sizeof(m_LineMarks));
+  ForgetAll();
+}
+
+void Eveluation::SetRule(int rule, int blackStone) {
+  m_nRule = rule;
+  m_nBlackStone = blackStone;
+  ForgetAll();
+}
+
+void Eveluation::ForgetAll() {
   std::memset(m_CellPatterns, 0, sizeof(m_CellPatterns));
   std::memset(m_PatternCount, 0, sizeof(m_PatternCount));
   std::memset(m_FramedBoard, kOffBoard, sizeof(m_FramedBoard));
-  std::memset(m_StoneCells, 0, sizeof(m_StoneCells));
+  std::memset(m_LastBoard, ZQ_CELL_EMPTY, sizeof(m_LastBoard));
+  for (int cell = 0; cell < m_nCells; ++cell) m_FramedBoard[FramedIndex(cell)] = ZQ_CELL_EMPTY;
+  m_WeightSum[0] = m_WeightSum[1] = 0;
+  std::memset(m_DirtyLines, 0, sizeof(m_DirtyLines));
+  m_nDirtyLines = 0;
+  std::memset(m_LineDirty, 0, sizeof(m_LineDirty));
+}
+
+int Eveluation::FramedIndex(int cell) const {
+  return (cell / m_nGridNum + 1) * m_nFrameWidth + cell % m_nGridNum + 1;
+}
+
+// The row, the column, x - y + gridNum - 1 on the diagonal, x + y on the anti-diagonal.
+int Eveluation::LineOf(int d, int x, int y) const {
+  const int index[kDirections] = {y, x, x - y + m_nGridNum - 1, x + y};
+  return index[d];
+}
+
+void Eveluation::CellsOf(int d, int line, int* x0, int* y0, int* length) const {
+  const int last = m_nGridNum - 1;
+  *length = d < 2 ? m_nGridNum : m_nGridNum - std::abs(line - last);
+  *x0 = d == 0 ? 0 : d == 1 ? line : line > last ? line - last : 0;
+  if (d == 0) {
+    *y0 = line;
+  } else if (d == 1) {
+    *y0 = 0;
+  } else if (d == 2) {
+    *y0 = line > last ? 0 : last - line;
+  } else {
+    *y0 = line > last ? last : line;
+  }
 }
 
 Eveluation::~Eveluation() {}
 
 int Eveluation::Assess(const unsigned char* board, int side) {
-  // Step 1. Forget the previous call.
-  std::memset(m_CellPatterns, 0, sizeof(m_CellPatterns));
-  std::memset(m_PatternCount, 0, sizeof(m_PatternCount));
-  FrameBoard(board);
+  // Step 1. Forget the patterns of the lines through the changed cells and
+  // take the new board in.
+  TakeChanges(board);
 
-  // Step 2. Classify every run once per direction, from the first of its stones
-  // the row-major visit reaches; the scan marks the others. A lone stone is
-  // skipped: its scan would record no pattern, and the Seen marks it leaves
-  // only repeat what the other stones of its line find for themselves.
-  for (int i = 0; i < m_nStones; ++i) {
-    const int x = m_StoneCells[i] % ZQ_GRID_NUM;
-    const int y = m_StoneCells[i] / ZQ_GRID_NUM;
-    const unsigned char* framed = &m_FramedBoard[(y + 1) * kFrameWidth + x + 1];
-    const int* patterns = m_CellPatterns[y][x];
-    if (patterns[0] == Unseen && HasPartner(framed, kFrameStep[0])) ScanRow(board, y, x);
-    if (patterns[1] == Unseen && HasPartner(framed, kFrameStep[1])) ScanColumn(board, y, x);
-    if (patterns[2] == Unseen && HasPartner(framed, kFrameStep[2])) ScanDiagonal(board, y, x);
-    if (patterns[3] == Unseen && HasPartner(framed, kFrameStep[3])) ScanAntiDiagonal(board, y, x);
+  // Step 2. Classify those lines again. Every other line holds the same cells
+  // as before, so its marks and its share of m_PatternCount still stand:
+  // ScanLine keeps the counts in step with every mark it writes.
+  for (int i = 0; i < m_nDirtyLines; ++i) {
+    const int d = m_DirtyLines[i][0];
+    const int line = m_DirtyLines[i][1];
+    m_LineDirty[d][line] = 0;
+    RescanLine(board, d, line);
   }
 
-  // Step 3. m_PatternCount already counts each recorded pattern for the colour
-  // of the stone it sits on: ScanLine keeps it in step with every mark it writes.
-
-  // Step 4. Threats decide; otherwise weigh patterns and cells.
+  // Step 3. Decision cascade: threats decide; otherwise weigh patterns and cells.
   const int decided = Decide(side);
-  return decided ? decided : SumPatterns(board, side);
+  return decided ? decided : SumPatterns(side);
 }
 
-// Copies board into the frame and lists its stones in row-major order.
-void Eveluation::FrameBoard(const unsigned char* board) {
-  m_nStones = 0;
-  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
-    std::memcpy(&m_FramedBoard[(y + 1) * kFrameWidth + 1], board + y * ZQ_GRID_NUM, ZQ_GRID_NUM);
-    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
-      if (board[y * ZQ_GRID_NUM + x] != ZQ_CELL_EMPTY) m_StoneCells[m_nStones++] = y * ZQ_GRID_NUM + x;
+void Eveluation::TakeChanges(const unsigned char* board) {
+  // Step 1. Find the changed cells, eight at a time.
+  int changed[ZQ_MAX_CELL_NUM];
+  int count = 0;
+  for (int first = 0; first < m_nCells; first += 8) {
+    const int n = first + 8 <= m_nCells ? 8 : m_nCells - first;
+    if (n == 8 && SameEight(m_LastBoard + first, board + first)) continue;
+    for (int k = first; k < first + n; ++k) {
+      if (m_LastBoard[k] != board[k]) changed[count++] = k;
     }
+  }
+
+  // Step 2. Forget the lines through them while the marks still stand on the
+  // old stones they were counted for.
+  m_nDirtyLines = 0;
+  for (int i = 0; i < count; ++i) MarkLinesThrough(changed[i]);
+  for (int i = 0; i < m_nDirtyLines; ++i) ForgetLine(m_DirtyLines[i][0], m_DirtyLines[i][1]);
+
+  // Step 3. Take the new stones in: frame, previous board and weight sums.
+  for (int i = 0; i < count; ++i) TakeCell(changed[i], board[changed[i]]);
+}
+
+void Eveluation::MarkLinesThrough(int cell) {
+  const int x = cell % m_nGridNum;
+  const int y = cell / m_nGridNum;
+  for (int d = 0; d < kDirections; ++d) {
+    const int line = LineOf(d, x, y);
+    if (m_LineDirty[d][line]) continue;
+    m_LineDirty[d][line] = 1;
+    m_DirtyLines[m_nDirtyLines][0] = static_cast<unsigned char>(d);
+    m_DirtyLines[m_nDirtyLines][1] = static_cast<unsigned char>(line);
+    ++m_nDirtyLines;
+  }
+}
+
+void Eveluation::ForgetLine(int d, int line) {
+  int x0, y0, length;
+  CellsOf(d, line, &x0, &y0, &length);
+  for (int k = 0; k < length; ++k) {
+    const int x = x0 + k * kLineStepX[d];
+    const int y = y0 + k * kLineStepY[d];
+    int& pattern = m_CellPatterns[y][x][d];
+    if (IsCounted(pattern)) --m_PatternCount[m_LastBoard[y * m_nGridNum + x]][pattern];
+    pattern = Unseen;
+  }
+}
+
+void Eveluation::TakeCell(int cell, unsigned char stone) {
+  const int weight = CellWeight(cell % m_nGridNum, cell / m_nGridNum, m_nGridNum);
+  if (m_LastBoard[cell] != ZQ_CELL_EMPTY) m_WeightSum[m_LastBoard[cell]] -= weight;
+  if (stone != ZQ_CELL_EMPTY) m_WeightSum[stone] += weight;
+  m_LastBoard[cell] = stone;
+  m_FramedBoard[FramedIndex(cell)] = stone;
+}
+
+// The stones of the line in the order a row-major visit of the board reaches
+// them: rising k, except on the anti-diagonal, which runs downwards. A run is
+// classified from the first of its stones reached; a lone stone is skipped,
+// since its scan would record no pattern and its Seen marks would only repeat
+// what the other stones of the line find for themselves.
+void Eveluation::RescanLine(const unsigned char* board, int d, int line) {
+  int x0, y0, length;
+  CellsOf(d, line, &x0, &y0, &length);
+  for (int i = 0; i < length; ++i) {
+    const int k = d == 3 ? length - 1 - i : i;
+    const int x = x0 + k * kLineStepX[d];
+    const int y = y0 + k * kLineStepY[d];
+    const int cell = y * m_nGridNum + x;
+    if (board[cell] == ZQ_CELL_EMPTY || m_CellPatterns[y][x][d] != Unseen) continue;
+    if (!HasPartner(&m_FramedBoard[FramedIndex(cell)], m_FrameStep[d])) continue;
+    ScanLine(board, x0, y0, kLineStepX[d], kLineStepY[d], length, k, d);
   }
 }
 
@@ -110,17 +198,17 @@ int Eveluation::Decide(int side) const {
   if (own[HalfFour] > 1) ++own[OpenFour];
   if (opp[HalfFour] > 1) ++opp[OpenFour];
 
-  if (own[OpenFour] > 0) return 9990;
-  if (own[HalfFour] > 0) return 9980;
-  if (opp[OpenFour] > 0) return -9970;
-  if (opp[HalfFour] > 0 && opp[OpenThree] > 0) return -9960;
-  if (own[OpenThree] > 0 && opp[HalfFour] == 0) return 9950;
+  if (own[OpenFour] > 0) return OwnOpenFour;
+  if (own[HalfFour] > 0) return OwnFour;
+  if (opp[OpenFour] > 0) return -OppOpenFour;
+  if (opp[HalfFour] > 0 && opp[OpenThree] > 0) return -OppFourThree;
+  if (own[OpenThree] > 0 && opp[HalfFour] == 0) return OwnOpenThree;
   if (opp[OpenThree] > 1 && own[HalfFour] == 0 && own[OpenThree] == 0 && own[HalfThree] == 0)
-    return -9940;
+    return -OppDoubleOpenThree;
   return 0;
 }
 
-int Eveluation::SumPatterns(const unsigned char* board, int side) const {
+int Eveluation::SumPatterns(int side) const {
   const int ownSide = side ? 1 : 0;
   int total[2] = {0, 0};
   const int* own = m_PatternCount[ownSide];
@@ -131,36 +219,35 @@ int Eveluation::SumPatterns(const unsigned char* board, int side) const {
     const int* count = m_PatternCount[s];
     total[s] += 10 * count[HalfThree] + 4 * count[OpenTwo] + count[HalfTwo];
   }
-  for (int i = 0; i < m_nStones; ++i) {
-    const int cell = m_StoneCells[i];
-    total[board[cell]] += CellWeight[cell / ZQ_GRID_NUM][cell % ZQ_GRID_NUM];
-  }
+  total[0] += m_WeightSum[0];
+  total[1] += m_WeightSum[1];
   return total[ownSide] - total[1 - ownSide];
 }
 
-void Eveluation::ScanRow(const unsigned char* board, int y, int x) { ScanLine(board, 0, y, 1, 0, ZQ_GRID_NUM, x, 0); }
+void Eveluation::ScanRow(const unsigned char* board, int y, int x) { ScanLine(board, 0, y, 1, 0, m_nGridNum, x, 0); }
 
-void Eveluation::ScanColumn(const unsigned char* board, int y, int x) { ScanLine(board, x, 0, 0, 1, ZQ_GRID_NUM, y, 1); }
+void Eveluation::ScanColumn(const unsigned char* board, int y, int x) { ScanLine(board, x, 0, 0, 1, m_nGridNum, y, 1); }
 
 // From the end with the smallest x and y towards (14, 14).
 void Eveluation::ScanDiagonal(const unsigned char* board, int y, int x) {
   const int x0 = y < x ? x - y : 0;
   const int y0 = y < x ? 0 : y - x;
-  ScanLine(board, x0, y0, 1, 1, ZQ_GRID_NUM - std::abs(x - y), x - x0, 2);
+  ScanLine(board, x0, y0, 1, 1, m_nGridNum - std::abs(x - y), x - x0, 2);
 }
 
 // From the end with the largest y towards rising x and falling y, so the line's
 // "left" is the side of larger y.
 void Eveluation::ScanAntiDiagonal(const unsigned char* board, int y, int x) {
-  const int x0 = x + y > ZQ_GRID_NUM - 1 ? x + y - (ZQ_GRID_NUM - 1) : 0;
-  const int y0 = x + y > ZQ_GRID_NUM - 1 ? ZQ_GRID_NUM - 1 : x + y;
-  ScanLine(board, x0, y0, 1, -1, ZQ_GRID_NUM - std::abs(x + y - (ZQ_GRID_NUM - 1)), x - x0, 3);
+  const int last = m_nGridNum - 1;
+  const int x0 = x + y > last ? x + y - last : 0;
+  const int y0 = x + y > last ? last : x + y;
+  ScanLine(board, x0, y0, 1, -1, m_nGridNum - std::abs(x + y - last), x - x0, 3);
 }
 
 void Eveluation::ScanLine(const unsigned char* board, int x0, int y0, int dx, int dy, int length, int pos, int d) {
-  const int first = y0 * ZQ_GRID_NUM + x0;
-  const int step = dy * ZQ_GRID_NUM + dx;
-  unsigned char line[ZQ_GRID_NUM] = {};
+  const int first = y0 * m_nGridNum + x0;
+  const int step = dy * m_nGridNum + dx;
+  unsigned char line[ZQ_MAX_GRID_NUM] = {};
   for (int k = 0; k < length; ++k) line[k] = board[first + k * step];
   ClassifyLine(line, length, pos);
   // Only non-zero marks are copied; they overwrite what earlier scans left, so
@@ -175,14 +262,23 @@ void Eveluation::ScanLine(const unsigned char* board, int x0, int y0, int dx, in
   }
 }
 
+bool Eveluation::RunWins(const unsigned char* cells, int left, int right, int last, unsigned char c) const {
+  const bool overline = right - left >= 5;
+  if (overline && (m_nRule == RuleExactFive || (m_nRule == RuleRenju && c == m_nBlackStone))) return false;
+  if (m_nRule != RuleCaro) return true;
+  // Caro: blocked means an opponent's stone at both ends; the border blocks nothing.
+  const unsigned char opp = c == 0 ? 1 : 0;
+  return !(left > 0 && cells[left - 1] == opp && right < last && cells[right + 1] == opp);
+}
+
 int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
-  // Step 1. Too short for five: only mark it.
+  // Step 1. Short line: too short for five, only mark it.
   if (length < 5) {
     std::memset(m_LineMarks, Seen, length);
     return Seen;
   }
 
-  // Step 2. A padded copy, so the cells past the line's end match nothing.
+  // Step 2. Padded copy, so the cells past the line's end match nothing.
   std::memset(m_LineMarks, Unseen, sizeof(m_LineMarks));
   unsigned char cells[kLineCells];
   std::memcpy(cells, line, length);
@@ -192,13 +288,13 @@ int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
   const unsigned char empty = ZQ_CELL_EMPTY;
   const int last = length - 1;
 
-  // Step 3. The run of c through pos.
+  // Step 3. Run: the stones of c through pos.
   int left = pos;
   while (left > 0 && cells[left - 1] == c) --left;
   int right = pos;
   while (right < last && cells[right + 1] == c) ++right;
 
-  // Step 4. The room around it: empty cells and stones of c.
+  // Step 4. Room around the run: empty cells and stones of c.
   int roomLeft = left;
   while (roomLeft > 0 && cells[roomLeft - 1] != opp) --roomLeft;
   int roomRight = right;
@@ -210,17 +306,17 @@ int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
     return m_LineMarks[pos];
   }
 
-  // Step 6. The run is settled by this analysis.
+  // Step 6. Settle the run: this analysis marks its stones.
   std::memset(m_LineMarks + left, Seen, right - left + 1);
   const int n = right - left;
 
-  // Step 7. Five or more.
+  // Step 7. Five or more: a win where the rule counts it, otherwise nothing.
   if (n >= 4) {
-    m_LineMarks[pos] = Five;
+    m_LineMarks[pos] = RunWins(cells, left, right, last, c) ? Five : Seen;
     return m_LineMarks[pos];
   }
 
-  // Step 8. Four in a row; room guarantees one open end.
+  // Step 8. Four in a row: open or half open; room guarantees one open end.
   if (n == 3) {
     const bool open = left > 0 && right < last && cells[left - 1] == empty && cells[right + 1] == empty;
     m_LineMarks[pos] = open ? OpenFour : HalfFour;
@@ -290,7 +386,7 @@ int Eveluation::ClassifyLine(const unsigned char* line, int length, int pos) {
     }
   }
 
-  // Step 11. A single stone records nothing.
+  // Step 11. A single stone: nothing to record.
   return m_LineMarks[pos];
 }
 

@@ -1,8 +1,10 @@
 // Position evaluation by line patterns.
 //
-// Every call recounts the whole board: each line through each stone is
-// classified afresh and nothing is kept from one call to the next. The scratch
-// arrays live in the object, so one instance serves one caller at a time.
+// The value of a board depends on the board alone. A line's patterns depend on
+// that line's cells alone, so each call reclassifies only the lines through the
+// cells that changed since the previous call and keeps the rest: a search
+// moves one stone at a time. The scratch arrays live in the object, so one
+// instance serves one caller at a time.
 #pragma once
 
 #include "ai/zqboard.h"
@@ -25,13 +27,26 @@ enum PatternCode {
 // Five in a row: the value of a decided game.
 #define ZQ_WIN_SCORE 9999
 
-// min(x, y, 14 - x, 14 - y): 0 on the border, 7 at the centre. Indexed [y][x].
-extern const int CellWeight[ZQ_GRID_NUM][ZQ_GRID_NUM];
+// The values the decision cascade gives when a threat settles the game, for
+// the side to move (negated when the threat is the opponent's).
+enum ThreatValue {
+  OwnOpenFour = 9990,         // an open four, or two fours: five next move
+  OwnFour = 9980,             // a four: five next move, whatever the opponent does
+  OppOpenFour = 9970,         // the opponent's open four (or two fours) cannot be stopped
+  OppFourThree = 9960,        // the opponent's four with an open three
+  OwnOpenThree = 9950,        // an open three the opponent has no four against
+  OppDoubleOpenThree = 9940,  // two open threes of the opponent's, and no counterplay
+};
 
 class Eveluation {
  public:
-  Eveluation();
+  explicit Eveluation(int gridNum = ZQ_GRID_NUM);
   virtual ~Eveluation();
+
+  // The rule the wins are judged by (a GameRule) and, under renju, the stone
+  // value of black. Forgets what the previous call left.
+  void SetRule(int rule, int blackStone);
+  int GridNum() const { return m_nGridNum; }
 
   // The value of board for side (0: the stones of value 0, non-zero: those of
   // value 1); positive is good for that side. ±9999 is five in a row, 9940..9990
@@ -50,23 +65,52 @@ class Eveluation {
   // returns the mark left at pos.
   int ClassifyLine(const unsigned char* line, int length, int pos);
 
-  unsigned char m_LineMarks[30];
-  int m_CellPatterns[ZQ_GRID_NUM][ZQ_GRID_NUM][4];  // [y][x][direction]
+  unsigned char m_LineMarks[ZQ_MAX_GRID_NUM];
+  int m_CellPatterns[ZQ_MAX_GRID_NUM][ZQ_MAX_GRID_NUM][4];  // [y][x][direction]
   int m_PatternCount[2][20];                        // [stone value][code]
 
  private:
-  // The board of the call inside a ring of off-board cells, and its stones.
-  unsigned char m_FramedBoard[(ZQ_GRID_NUM + 2) * (ZQ_GRID_NUM + 2)];
-  int m_StoneCells[ZQ_CELL_NUM];
-  int m_nStones;
+  // The board of the previous call inside a ring of off-board cells, and the
+  // summed CellWeight of each colour's stones on it.
+  int m_nGridNum;
+  int m_nCells;
+  int m_nFrameWidth;
+  int m_FrameStep[4];  // between neighbours in the framed board, by direction
+  int m_nRule;
+  int m_nBlackStone;
+  unsigned char m_LastBoard[ZQ_MAX_CELL_NUM];
+  unsigned char m_FramedBoard[(ZQ_MAX_GRID_NUM + 2) * (ZQ_MAX_GRID_NUM + 2)];
+  int m_WeightSum[2];
+  // The lines through the changed cells, each once: direction and index.
+  unsigned char m_DirtyLines[4 * 2 * ZQ_MAX_GRID_NUM][2];
+  int m_nDirtyLines;
+  unsigned char m_LineDirty[4][2 * ZQ_MAX_GRID_NUM];
 
-  void FrameBoard(const unsigned char* board);
+  // The empty board as the previous call's, with its (empty) patterns.
+  void ForgetAll();
+  int FramedIndex(int cell) const;
+  // The index of the line of direction d through (x, y).
+  int LineOf(int d, int x, int y) const;
+  // A line's first cell (the scans' start) and its length.
+  void CellsOf(int d, int line, int* x0, int* y0, int* length) const;
+  // Whether the run of c from left to right (five or more stones) wins.
+  bool RunWins(const unsigned char* cells, int left, int right, int last, unsigned char c) const;
+
+  // Marks the lines through every cell that differs from the previous call's
+  // board and forgets their patterns; then takes board in.
+  void TakeChanges(const unsigned char* board);
+  void MarkLinesThrough(int cell);
+  void ForgetLine(int d, int line);
+  void TakeCell(int cell, unsigned char stone);
+  // Classifies every run of the line as a whole-board visit in row-major
+  // order would reach it.
+  void RescanLine(const unsigned char* board, int d, int line);
 
   // Classifies the line of length cells from (x0, y0) in steps of (dx, dy)
   // around index pos and writes its marks into direction d of those cells.
   void ScanLine(const unsigned char* board, int x0, int y0, int dx, int dy, int length, int pos, int d);
   int Decide(int side) const;
-  int SumPatterns(const unsigned char* board, int side) const;
+  int SumPatterns(int side) const;
 };
 
 }  // namespace ZQ

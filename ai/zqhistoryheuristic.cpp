@@ -16,10 +16,31 @@ int HistoryHeuristic::HistoryOf(const MoveEntry& move) const { return m_History[
 
 void HistoryHeuristic::RewardMove(const MoveEntry& move, int depth) { m_History[move.y][move.x] += 2 << depth; }
 
+// The same order as SortMoves, found faster: scores are never negative and
+// most are 0, so the scored moves go first, sorted among themselves, and the
+// unscored ones follow in their order, as a stable sort would leave them.
+void HistoryHeuristic::OrderByHistory(MoveEntry* list, int count) const {
+  MoveEntry unscored[ZQ_MAX_CELL_NUM];
+  int scored = 0;
+  int rest = 0;
+  for (int i = 0; i < count; ++i) {
+    MoveEntry move = list[i];
+    move.score = HistoryOf(move);
+    ZQ_ASSERT(move.score >= 0);
+    if (move.score > 0) {
+      list[scored++] = move;
+    } else {
+      unscored[rest++] = move;
+    }
+  }
+  std::memcpy(list + scored, unscored, rest * sizeof(MoveEntry));
+  SortMoves(list, scored, 0);
+}
+
 namespace {
 
 // The one scratch array of every sort; a list never exceeds the board.
-MoveEntry g_SortScratch[ZQ_CELL_NUM];
+MoveEntry g_SortScratch[ZQ_MAX_CELL_NUM];
 
 // Merges the runs [begin, middle) and [middle, end) of src into dst. On equal
 // scores the left run's entry goes first, which keeps the sort stable.
@@ -52,7 +73,7 @@ void MergePass(const MoveEntry* src, MoveEntry* dst, int count, int width, int a
 }  // namespace
 
 void SortMoves(MoveEntry* list, int count, int ascending) {
-  ZQ_ASSERT(count <= ZQ_CELL_NUM);
+  ZQ_ASSERT(count <= ZQ_MAX_CELL_NUM);
   // Passes go out and back in pairs, so the data always ends in list; the
   // second pass of a pair runs even when the first already merged everything.
   int width = 1;

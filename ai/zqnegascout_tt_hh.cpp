@@ -7,7 +7,8 @@
 
 namespace ZQ {
 
-NegaScout_TT_HH::NegaScout_TT_HH() : m_nLastValue(0), m_nNodeCount(0) {
+NegaScout_TT_HH::NegaScout_TT_HH(int gridNum)
+    : TranspositionTable(gridNum), SearchEngine(gridNum), m_nLastValue(0), m_nNodeCount(0) {
   ClearHistory();
   m_bFinished = 0;
 }
@@ -16,24 +17,26 @@ NegaScout_TT_HH::~NegaScout_TT_HH() {}
 
 void NegaScout_TT_HH::ChooseMove(unsigned char* board, int side) {
   ZQ_ASSERT(m_pGenerator != nullptr && m_pEvaluator != nullptr);
-  // Steps 1-4. A private copy, its keys, a fresh history.
-  std::memcpy(m_Board, board, sizeof(m_Board));
+  // Step 1. Set-up: a private copy of the board, its keys, a fresh history.
+  const int cells = m_nGridNum * m_nGridNum;
+  std::memcpy(m_Board, board, cells);
   m_nRootDepth = m_nDepth;
   ComputeKeys(m_Board);
   ClearHistory();
   m_nNodeCount = 0;
 
-  // Step 5.
+  // Step 2. Root search with the full window.
   m_nLastValue = SearchNode(m_nRootDepth, -ZQ_SEARCH_INFINITY, ZQ_SEARCH_INFINITY);
 
-  // Steps 6-7. Decided: five was made or cannot be stopped, or no move was
+  // Step 3. The verdict: five was made or cannot be stopped, or no move was
   // tried, which leaves the remembered cell occupied.
   if (std::abs(m_nLastValue) == ZQ_WIN_SCORE) m_bFinished = 1;
-  if (m_Board[m_ChosenMove.y * ZQ_GRID_NUM + m_ChosenMove.x] != ZQ_CELL_EMPTY) m_bFinished = 1;
+  if (m_Board[m_ChosenMove.y * m_nGridNum + m_ChosenMove.x] != ZQ_CELL_EMPTY) m_bFinished = 1;
 
-  // Steps 8-9. The search retracted everything; only the chosen stone is new.
+  // Step 4. Hand back the board: the search retracted everything, so only
+  // the chosen stone is new.
   ApplyMove(m_ChosenMove, side);
-  std::memcpy(board, m_Board, sizeof(m_Board));
+  std::memcpy(board, m_Board, cells);
 }
 
 int NegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
@@ -41,36 +44,36 @@ int NegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
   // The side to move here, which is also the table of this ply.
   const int s = (m_nRootDepth - depth) % 2;
 
-  // Step 1. A decided position ends the line.
+  // Step 1. Win check: a decided position ends the line.
   if (depth > 0) {
     const int win = CheckWin(m_Board, depth);
     if (win != 0) return win;
   }
 
-  // Step 2. Probe, at every node the root included.
+  // Step 2. Transposition table lookup, at every node the root included.
   const int known = Lookup(alpha, beta, depth, s);
   if (known != ZQ_TT_MISS) return known;
 
-  // Step 3. Leaf.
+  // Step 3. Leaf evaluation.
   if (depth <= 0) {
     const int value = m_pEvaluator->Assess(m_Board, s);
     Store(Exact, value, depth, s);
     return value;
   }
 
-  // Steps 4-5. Candidates by history; ties keep the generator's order.
+  // Step 4. Move generation, ordered by history; ties keep the generator's order.
   const int count = m_pGenerator->Generate(m_Board, depth, s);
   MoveEntry* moves = m_pGenerator->Moves(depth);
-  for (int i = 0; i < count; ++i) moves[i].score = HistoryOf(moves[i]);
-  SortMoves(moves, count, 0);
+  OrderByHistory(moves, count);
 
-  // Step 6.
+  // Step 5. Window set-up: the best value so far and the next window's bound.
   int a = alpha;
   int b = beta;
   int bestIndex = -1;
   bool raised = false;
 
-  // Step 7. First move with the full window, the rest with a null window.
+  // Step 6. Move loop: the first move with the full window, the rest with a
+  // null window, re-searched when it fails high; a cut-off returns at once.
   for (int i = 0; i < count; ++i) {
     const MoveEntry& m = moves[i];
     ApplyMove(m, s);
@@ -101,7 +104,7 @@ int NegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
     b = a + 1;
   }
 
-  // Steps 8-9.
+  // Step 7. History reward for the last re-searched move, and table store.
   if (bestIndex != -1) RewardMove(moves[bestIndex], depth);
   Store(raised ? Exact : AtMost, a, depth, s);
   return a;

@@ -13,7 +13,7 @@ namespace ZQ {
 
 class NegaScout_TT_HH : public TranspositionTable, public HistoryHeuristic, public SearchEngine {
  public:
-  NegaScout_TT_HH();
+  explicit NegaScout_TT_HH(int gridNum = ZQ_GRID_NUM);
   virtual ~NegaScout_TT_HH();
 
   virtual void ChooseMove(unsigned char* board, int side) override;

@@ -1,6 +1,7 @@
 #include "ai/zqtranspositiontable.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "core/zqdiag.h"
@@ -33,7 +34,10 @@ uint64_t Random64() {
 
 }  // namespace
 
-TranspositionTable::TranspositionTable() : m_nSlotKey(0), m_nCheckKey(0) {
+TranspositionTable::TranspositionTable(int gridNum) : m_nKeyGridNum(gridNum), m_nSlotKey(0), m_nCheckKey(0) {
+  ZQ_ASSERT(gridNum >= ZQ_MIN_GRID_NUM && gridNum <= ZQ_MAX_GRID_NUM);
+  std::memset(m_Key32, 0, sizeof(m_Key32));
+  std::memset(m_Key64, 0, sizeof(m_Key64));
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   DrawKeys();
   // Zero-filled pages: an untouched slot reads as check 0, depth 0.
@@ -52,8 +56,8 @@ TranspositionTable::~TranspositionTable() {
 
 void TranspositionTable::DrawKeys() {
   for (int side = 0; side < 2; ++side) {
-    for (int y = 0; y < ZQ_GRID_NUM; ++y) {
-      for (int x = 0; x < ZQ_GRID_NUM; ++x) {
+    for (int y = 0; y < m_nKeyGridNum; ++y) {
+      for (int x = 0; x < m_nKeyGridNum; ++x) {
         m_Key32[side][y][x] = Random32();
         m_Key64[side][y][x] = Random64();
       }
@@ -65,9 +69,9 @@ void TranspositionTable::ComputeKeys(const unsigned char* board) {
   // The check key is not cleared: each search's root is folded into what the
   // earlier searches left, so their entries normally fail the check.
   m_nSlotKey = 0;
-  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
-    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
-      const unsigned char stone = board[y * ZQ_GRID_NUM + x];
+  for (int y = 0; y < m_nKeyGridNum; ++y) {
+    for (int x = 0; x < m_nKeyGridNum; ++x) {
+      const unsigned char stone = board[y * m_nKeyGridNum + x];
       if (stone == ZQ_CELL_EMPTY) continue;
       m_nSlotKey ^= m_Key32[stone][y][x];
       m_nCheckKey ^= m_Key64[stone][y][x];
@@ -76,7 +80,7 @@ void TranspositionTable::ComputeKeys(const unsigned char* board) {
 }
 
 void TranspositionTable::ToggleStone(const MoveEntry& move, const unsigned char* board) {
-  const unsigned char stone = board[move.y * ZQ_GRID_NUM + move.x];
+  const unsigned char stone = board[move.y * m_nKeyGridNum + move.x];
   ZQ_ASSERT(stone == 0 || stone == 1);
   m_nSlotKey ^= m_Key32[stone][move.y][move.x];
   m_nCheckKey ^= m_Key64[stone][move.y][move.x];

@@ -29,9 +29,9 @@ struct TableEntry {
 
 class TranspositionTable {
  public:
-  // Seeds rand() with the calendar time (process-wide), draws the keys and
-  // allocates the two zero-filled tables.
-  TranspositionTable();
+  // Seeds rand() with the calendar time (process-wide), draws the keys of a
+  // board gridNum on a side and allocates the two zero-filled tables.
+  explicit TranspositionTable(int gridNum = ZQ_GRID_NUM);
   virtual ~TranspositionTable();
   TranspositionTable(const TranspositionTable&) = delete;
   TranspositionTable& operator=(const TranspositionTable&) = delete;
@@ -52,8 +52,9 @@ class TranspositionTable {
   // Draws every key from rand() in a fixed order.
   void DrawKeys();
 
-  uint32_t m_Key32[2][ZQ_GRID_NUM][ZQ_GRID_NUM];
-  uint64_t m_Key64[2][ZQ_GRID_NUM][ZQ_GRID_NUM];
+  int m_nKeyGridNum;
+  uint32_t m_Key32[2][ZQ_MAX_GRID_NUM][ZQ_MAX_GRID_NUM];
+  uint64_t m_Key64[2][ZQ_MAX_GRID_NUM][ZQ_MAX_GRID_NUM];
   TableEntry* m_Tables[2];
   uint32_t m_nSlotKey;
   uint64_t m_nCheckKey;

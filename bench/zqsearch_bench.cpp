@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ai/zqnegascout_tt_hh.h"
+#include "ai/zqopponent.h"
 
 namespace {
 
@@ -27,53 +28,57 @@ Board Scattered(int stones) {
   return board;
 }
 
-// An engine as the game sets it up. Before each search it moves to a key space
-// of its own, as a game's growing positions do: a benchmark that searched the
-// same position again would otherwise find it in the table every other time.
+// The game's engine, which before each search moves to a key space of its own,
+// as a game's growing positions do: a benchmark that searched the same
+// position again would otherwise find it in the table every other time.
 class BenchEngine : public ZQ::NegaScout_TT_HH {
  public:
-  BenchEngine() {
-    AttachEvaluator(new ZQ::Eveluation);
-    AttachGenerator(new ZQ::MoveGenerator);
-    SetDepth(2);
-  }
   void ForgetEarlierSearches() { m_nCheckKey = m_nCheckKey * 6364136223846793005ULL + 1442695040888963407ULL; }
 };
 
 // One move as the game asks for it.
 void BM_ChooseMove(benchmark::State& state) {
   const Board position = Scattered(static_cast<int>(state.range(0)));
-  BenchEngine engine;
+  BenchEngine* engine = new BenchEngine;
+  ZQ::Opponent opponent(engine);
+  int nodes = 0;
   for (auto _ : state) {
     Board board = position;
-    engine.ForgetEarlierSearches();
-    engine.ChooseMove(board.data(), 0);
+    engine->ForgetEarlierSearches();
+    nodes = opponent.Reply(board.data()).nodes;
     benchmark::DoNotOptimize(board);
   }
-  state.counters["nodes"] = engine.NodeCount();
+  state.counters["nodes"] = nodes;
 }
 BENCHMARK(BM_ChooseMove)->Arg(10)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMillisecond);
 
+// An evaluation as the search asks for it: one stone set or taken away since
+// the previous call (the evaluation reclassifies only the lines that changed).
 void BM_Assess(benchmark::State& state) {
-  const Board position = Scattered(static_cast<int>(state.range(0)));
+  Board position = Scattered(static_cast<int>(state.range(0)));
+  int free = ZQ_CELL_NUM / 2;
+  while (position[free] != ZQ_CELL_EMPTY) ++free;
   ZQ::Eveluation eveluation;
-  for (auto _ : state) benchmark::DoNotOptimize(eveluation.Assess(position.data(), 0));
+  for (auto _ : state) {
+    position[free] ^= ZQ_CELL_EMPTY;  // empty and stone 0 in turn
+    benchmark::DoNotOptimize(eveluation.Assess(position.data(), 0));
+  }
 }
 BENCHMARK(BM_Assess)->Arg(10)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 // A whole game from the centre stone, one engine playing both sides by
 // recolouring the board before each turn. "per_move" is the time per move.
 void BM_SelfPlayGame(benchmark::State& state) {
-  BenchEngine engine;
+  ZQ::Opponent opponent;
   int moves = 0;
   for (auto _ : state) {
     Board board;
     board.fill(ZQ_CELL_EMPTY);
     board[7 * ZQ_GRID_NUM + 7] = 1;
-    engine.m_bFinished = 0;
+    opponent.NewGame();
     moves = 0;
-    while (!engine.m_bFinished) {
-      engine.ChooseMove(board.data(), 0);
+    for (int finished = 0; !finished;) {
+      finished = opponent.Reply(board.data()).finished;
       ++moves;
       for (unsigned char& cell : board) {
         if (cell != ZQ_CELL_EMPTY) cell ^= 1;

@@ -128,12 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CellWeight, IsTheDistanceToTheNearestBorder) {
-  for (int y = 0; y < ZQ_GRID_NUM; ++y) {
-    for (int x = 0; x < ZQ_GRID_NUM; ++x) {
-      const int expected = std::min(std::min(x, y), std::min(14 - x, 14 - y));
-      EXPECT_EQ(expected, ZQ::CellWeight[y][x]) << x << "," << y;
+  for (int n : {ZQ_MIN_GRID_NUM, ZQ_GRID_NUM, 20, ZQ_MAX_GRID_NUM}) {
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const int expected = std::min(std::min(x, y), std::min(n - 1 - x, n - 1 - y));
+        EXPECT_EQ(expected, ZQ::CellWeight(x, y, n)) << x << "," << y << " of " << n;
+      }
     }
   }
+  EXPECT_EQ(7, ZQ::CellWeight(7, 7, ZQ_GRID_NUM));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ std::vector<std::string> Talk(const std::string& script) {
   return Lines(out.str());
 }
 
+const std::string kBadSize = "ERROR unsupported board size, 5 to 32 are played";
 const std::string kAbout = "name=\"pbrain-zq\", version=\"1.0\", author=\"ZQKarvo\", country=\"CN\"";
 
 // "x,y,who" lines of a whole board, own stones where the colour pattern has 0.
@@ -66,10 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "BEGIN\nTURN 7,7\nTAKEBACK 7,7\nRESTART\nBOARD\n7,7,1\nDONE\nABOUT\n",
                    {"ERROR no START yet", "ERROR no START yet", "ERROR no START yet", "ERROR no START yet",
                     "ERROR no START yet", kAbout}},
-        ScriptCase{"OtherBoardSizes",
-                   "START 20\nSTART\nSTART x\nTURN 1,1\nABOUT\n",
-                   {"ERROR unsupported board size, only 15 is played", "ERROR unsupported board size, only 15 is played",
-                    "ERROR unsupported board size, only 15 is played", "ERROR no START yet", kAbout}},
+        ScriptCase{"BoardSizesOutsideFiveToThirtyTwo",
+                   "START 4\nSTART 33\nSTART\nSTART x\nTURN 1,1\nABOUT\n",
+                   {kBadSize, kBadSize, kBadSize, kBadSize, "ERROR no START yet", kAbout}},
+        ScriptCase{"BoardSizesFiveToThirtyTwo",
+                   "START 5\nBEGIN\nSTART 32\nBEGIN\nSTART 20\nBEGIN\nTURN 10,9\nTURN 20,0\n",
+                   {"OK", "MESSAGE value=0 finished=0 nodes=0", "2,2", "OK", "MESSAGE value=0 finished=0 nodes=0",
+                    "16,15", "OK", "MESSAGE value=0 finished=0 nodes=0", "10,9", "ERROR cell already occupied",
+                    "ERROR coordinates outside the board"}},
+        ScriptCase{"BareCarriageReturnsEndLines", "START 15\rBEGIN\rABOUT\r",
+                   {"OK", "MESSAGE value=0 finished=0 nodes=0", "7,7", kAbout}},
+        // The refused rule answers the command after it, which is not run.
+        ScriptCase{"UnsupportedRuleIsRefusedOnce",
+                   "INFO rule 16\nINFO timeout_turn 1000\nSTART 15\nSTART 15\nINFO rule 3\nABOUT\n"
+                   "INFO rule 32\nBOARD\n7,7,1\nDONE\nABOUT\n",
+                   {"ERROR unsupported rule 16", "OK", kAbout, "ERROR unsupported rule 32", kAbout}},
+        ScriptCase{"Swap2OpeningProposesThreeStones", "START 15\nSWAP2BOARD\nDONE\n", {"OK", "7,7 8,7 8,6"}},
+        ScriptCase{"Swap2BoardRefusesOtherCounts",
+                   "START 15\nSWAP2BOARD\n7,7\nDONE\nSWAP2BOARD\n7,7\n7,7\n1,2\nDONE\nSWAP2BOARD\nDONE\n",
+                   {"OK", "ERROR SWAP2BOARD takes 0, 3 or 5 stones", "ERROR cell already occupied", "7,7 8,7 8,6"}},
         ScriptCase{"MalformedMoves",
                    "START 15\nTURN\nTURN 7\nTURN a,b\nTURN 7,7,7\nTURN -1,3\nTURN 1234,1\nTAKEBACK 3;3\nABOUT\n",
                    {"OK", "ERROR malformed move, expected x,y", "ERROR malformed move, expected x,y",
@@ -86,16 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {"UNKNOWN command", "UNKNOWN command", kAbout}},
         ScriptCase{"VeryLongLines",
                    std::string(100000, 'A') + "\nSTART 15\nBOARD\n" + std::string(5000, '7') + "\nDONE\nABOUT\n",
-                   {"ERROR line too long", "OK", "ERROR line too long", "MESSAGE value=0 finished=0 nodes=0", "7,7",
-                    kAbout}},
-        // The refused lines are left out; what remains already holds five.
-        ScriptCase{"BadBoardLinesThenADecidedBoard",
-                   "START 15\nBOARD\n7,7\n7,7,4\n20,1,1\n0,0,1\n0,0,2\n1,0,1\n2,0,1\n3,0,1\n4,0,1\n5,5,3\nDONE\n"
-                   "ABOUT\n",
+                   {"ERROR line too long", "OK", "ERROR line too long", kAbout}},
+        // One answer, for the first bad line, after DONE, and no move.
+        ScriptCase{"BadBoardLinesAreAnsweredOnce",
+                   "START 15\nBOARD\n7,7\n7,7,4\n20,1,1\n0,0,1\n0,0,2\nDONE\nBOARD\n1,1,1\n20,1,1\nDONE\nABOUT\n",
                    {"OK", "ERROR malformed BOARD line, expected x,y,who with who 1, 2 or 3",
-                    "ERROR malformed BOARD line, expected x,y,who with who 1, 2 or 3",
-                    "ERROR coordinates outside the board", "ERROR cell already occupied",
-                    "ERROR the game is already decided", kAbout}},
+                    "ERROR coordinates outside the board", kAbout}},
+        // A five already stands: the search tries nothing, and the brain still
+        // plays, on the free cell nearest the centre.
+        ScriptCase{"DecidedBoardIsAnsweredWithAMove",
+                   "START 15\nBOARD\n0,0,1\n1,0,1\n2,0,1\n3,0,1\n4,0,1\n5,5,2\n6,6,2\nDONE\n",
+                   {"OK", "MESSAGE value=9999 finished=1 nodes=1", "7,7"}},
         ScriptCase{"FullBoard", "START 15\nBOARD\n" + FullBoardLines() + "DONE\nABOUT\n",
                    {"OK", "ERROR board is full", kAbout}},
         ScriptCase{"InputEndsInsideBoard", "START 15\nBOARD\n7,7,1\n", {"OK", "ERROR input ended inside BOARD"}}),
@@ -169,6 +186,48 @@ TEST(GomocupBrain, ReportsTheWinningMoveAsFinished) {
   EXPECT_EQ(9999, reply.value);
   EXPECT_EQ(1, reply.finished);
   EXPECT_EQ("4,0", lines[2]);
+}
+
+// "x,y" cells of an answer, in protocol coordinates.
+std::vector<std::pair<int, int>> Cells(const std::string& answer) {
+  std::vector<std::pair<int, int>> cells;
+  std::istringstream in(answer);
+  for (std::string word; in >> word;) {
+    int x = -1, y = -1;
+    EXPECT_EQ(2, std::sscanf(word.c_str(), "%d,%d", &x, &y)) << answer;
+    cells.push_back({x, y});
+  }
+  return cells;
+}
+
+// After three stones the brain swaps or adds two; after five it swaps or adds
+// one. Its stones go on free cells of the board.
+TEST(GomocupBrain, Swap2BoardAnswersSwapOrItsStones) {
+  struct Case {
+    std::string stones;
+    size_t added;
+  };
+  const Case cases[] = {{"7,7\n8,7\n8,6\n", 2},
+                        {"7,7\n9,9\n7,8\n", 2},
+                        {"7,7\n8,7\n8,6\n6,8\n9,5\n", 1},
+                        {"7,7\n0,0\n7,8\n0,14\n7,9\n", 1}};
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = Talk("START 15\nSWAP2BOARD\n" + c.stones + "DONE\n");
+    ASSERT_EQ(2u, lines.size()) << c.stones;
+    if (lines[1] == "SWAP") continue;
+    const std::vector<std::pair<int, int>> cells = Cells(lines[1]);
+    ASSERT_EQ(c.added, cells.size()) << lines[1];
+    for (const auto& cell : cells) {
+      const std::string text = std::to_string(cell.first) + "," + std::to_string(cell.second);
+      EXPECT_EQ(std::string::npos, c.stones.find(text + "\n")) << text << " is taken";
+      EXPECT_TRUE(cell.first >= 0 && cell.first < 15 && cell.second >= 0 && cell.second < 15) << text;
+    }
+    if (cells.size() == 2) {
+      EXPECT_NE(cells[0], cells[1]);
+    }
+  }
+  // Black with an open three against a lone white stone: white stands worse.
+  EXPECT_EQ((std::vector<std::string>{"OK", "SWAP"}), Talk("START 15\nSWAP2BOARD\n6,7\n0,0\n7,7\n0,14\n8,7\nDONE\n"));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ai/zqeveluation.h"
+#include "ai/zqrenju.h"
 #include "tests/ai/zqaitestboard.h"
 
 namespace {
@@ -86,21 +88,37 @@ TEST(PbrainProcess, ExitsCleanlyWhenInputEnds) {
   EXPECT_EQ(0, brain.Wait());
 }
 
+struct Match {
+  const char* name;
+  int gridNum;
+  int rule;
+};
+
+void PrintTo(const Match& m, std::ostream* os) { *os << m.name; }
+
+class PbrainMatch : public ::testing::TestWithParam<Match> {};
+
 // Two brains play a whole game through the protocol, the test relaying moves
-// as a manager does, until one of them completes five. A brain that sees its
-// loss coming reports finished early and still plays on.
-TEST(PbrainProcess, PlaysAWholeGameAgainstItself) {
+// as a manager does and judging as a referee: every move lands on a free cell,
+// black (the brain that begins) never plays a renju forbidden point, and the
+// game ends with a win under the rule or a full board.
+TEST_P(PbrainMatch, PlaysAWholeGameAgainstItself) {
+  const Match& match = GetParam();
+  const int n = match.gridNum;
   BrainProcess brains[2];
   for (BrainProcess& brain : brains) {
-    brain.Send("START 15");
+    brain.Send("INFO rule " + std::to_string(match.rule));
+    brain.Send("START " + std::to_string(n));
     ASSERT_EQ("OK", brain.Receive());
   }
-  ZQ::Eveluation referee;
-  ZQTest::Board board = ZQTest::MakeBoard({});
+  ZQ::Eveluation referee(n);
+  referee.SetRule(match.rule, 0);
+  ZQ::RenjuReferee renju;
+  std::vector<unsigned char> board(n * n, ZQ_CELL_EMPTY);
   std::string command = "BEGIN";
+  int winner = -1;
   int value = 0, finished = 0, nodes = 0;
-  for (int mover = 0, moves = 0; std::abs(referee.Assess(board.data(), 0)) != ZQ_WIN_SCORE; mover = 1 - mover) {
-    ASSERT_LT(moves++, ZQ_CELL_NUM);
+  for (int mover = 0, moves = 0; winner < 0 && moves < n * n; mover = 1 - mover, ++moves) {
     brains[mover].Send(command);
     const std::string message = brains[mover].Receive();
     ASSERT_EQ(3, std::sscanf(message.c_str(), "MESSAGE value=%d finished=%d nodes=%d", &value, &finished, &nodes))
@@ -108,12 +126,22 @@ TEST(PbrainProcess, PlaysAWholeGameAgainstItself) {
     const std::string move = brains[mover].Receive();
     int x = -1, y = -1;
     ASSERT_EQ(2, std::sscanf(move.c_str(), "%d,%d", &x, &y)) << move;
-    ASSERT_TRUE(x >= 0 && x < ZQ_GRID_NUM && y >= 0 && y < ZQ_GRID_NUM) << move;
-    unsigned char& cell = board[(14 - y) * ZQ_GRID_NUM + x];
-    ASSERT_EQ(ZQ_CELL_EMPTY, cell) << move;
-    cell = static_cast<unsigned char>(mover);
+    ASSERT_TRUE(x >= 0 && x < n && y >= 0 && y < n) << move;
+    const int cell = (n - 1 - y) * n + x;
+    ASSERT_EQ(ZQ_CELL_EMPTY, board[cell]) << move;
+    if (match.rule == ZQ::RuleRenju && mover == 0) {
+      renju.Load(board.data(), n);
+      ASSERT_FALSE(renju.IsForbidden(cell, 0)) << "black's forbidden point " << move << " at move " << moves;
+    }
+    board[cell] = static_cast<unsigned char>(mover);
+    const int verdict = referee.Assess(board.data(), 0);
+    if (verdict == ZQ_WIN_SCORE) winner = 0;
+    if (verdict == -ZQ_WIN_SCORE) winner = 1;
     command = "TURN " + move;
   }
+  EXPECT_GE(winner, 0) << "a depth-2 game ends in a win long before the board fills";
+  // The winning move was reported as such; a brain that sees its loss coming
+  // reports finished early and still plays on.
   EXPECT_EQ(ZQ_WIN_SCORE, value);
   EXPECT_EQ(1, finished);
   for (BrainProcess& brain : brains) {
@@ -121,5 +149,13 @@ TEST(PbrainProcess, PlaysAWholeGameAgainstItself) {
     EXPECT_EQ(0, brain.Wait());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, PbrainMatch,
+                         ::testing::Values(Match{"Freestyle15", 15, ZQ::RuleFreestyle},
+                                           Match{"Freestyle20", 20, ZQ::RuleFreestyle},
+                                           Match{"ExactFive20", 20, ZQ::RuleExactFive},
+                                           Match{"Renju15", 15, ZQ::RuleRenju},
+                                           Match{"Caro20", 20, ZQ::RuleCaro}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,20 +1,17 @@
-// A depth-2 engine set up as the game sets it up, with its keys open to tests.
+// A depth-2 engine wired as the game's opponent wires it, with its keys open
+// to tests and, on request, drawn from a seed instead of the clock.
 #pragma once
 
 #include <cstdlib>
 
 #include "ai/zqnegascout_tt_hh.h"
+#include "ai/zqopponent.h"
 
 namespace ZQTest {
 
 class TestEngine : public ZQ::NegaScout_TT_HH {
  public:
-  TestEngine() {
-    AttachEvaluator(new ZQ::Eveluation);
-    AttachGenerator(new ZQ::MoveGenerator);
-    SetDepth(2);
-  }
-  // Draws the keys from seed instead of the clock.
+  TestEngine() { ZQ::Opponent::Wire(this, new ZQ::MoveGenerator, new ZQ::Eveluation); }
   explicit TestEngine(unsigned seed) : TestEngine() {
     std::srand(seed);
     DrawKeys();

@@ -1,10 +1,12 @@
 #include "tools/pbrain/zqgomocupbrain.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 namespace ZQ {
 
@@ -12,16 +14,21 @@ namespace {
 
 // Longer lines are cut here and refused: no command needs a tenth of it.
 const size_t kMaxLine = 1000;
-const int kCentre = ZQ_GRID_NUM / 2;
+// Below this many milliseconds for a move the search looks one ply ahead only:
+// two plies on a crowded large board can take some tens of milliseconds.
+const int kTwoPlyMs = 300;
+// The share of the match's remaining time one move may take.
+const int kMatchShare = 20;
 
-// One line without its end; false at the end of input. tooLong reports a line
-// that was cut at kMaxLine (the rest of it is read and dropped).
+// One line without its end: CR, LF and CR LF all end a line (the LF of a CR
+// LF then reads as an empty line, which every caller skips). false at the end
+// of input; tooLong reports a line cut at kMaxLine.
 bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
   line.clear();
   tooLong = false;
   std::istream::int_type c = in.get();
   if (c == std::istream::traits_type::eof()) return false;
-  for (; c != std::istream::traits_type::eof() && c != '\n'; c = in.get()) {
+  for (; c != std::istream::traits_type::eof() && c != '\n' && c != '\r'; c = in.get()) {
     if (line.size() < kMaxLine) {
       line.push_back(static_cast<char>(c));
     } else {
@@ -32,7 +39,7 @@ bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
 }
 
 std::string Trim(const std::string& text) {
-  const char* blanks = " \t\r\v\f";
+  const char* blanks = " \t\v\f";
   const size_t first = text.find_first_not_of(blanks);
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
@@ -60,50 +67,41 @@ bool ParseNumbers(const std::string& text, int count, int* values) {
   return true;
 }
 
-// The board index of protocol cell (x, y): the protocol counts rows from the top.
-int CellIndex(int x, int y) { return x + (ZQ_GRID_NUM - 1 - y) * ZQ_GRID_NUM; }
+// A whole non-negative number of at most nine digits, or -1.
+int ParseCount(const std::string& text) {
+  if (text.empty() || text.size() > 9) return -1;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+  }
+  return std::atoi(text.c_str());
+}
 
-// Why protocol cell (x, y) of board cannot take a stone (wantStone false) or
-// give one back (true); empty when it can.
-std::string CellError(const unsigned char* board, int x, int y, bool wantStone) {
-  if (x >= ZQ_GRID_NUM || y >= ZQ_GRID_NUM) return "ERROR coordinates outside the board";
-  const bool empty = board[CellIndex(x, y)] == ZQ_CELL_EMPTY;
-  if (wantStone && empty) return "ERROR no stone on that cell";
-  if (!wantStone && !empty) return "ERROR cell already occupied";
-  return "";
+bool IsSupportedRule(int rule) {
+  const int played = rule & ~2;  // a continuous game plays each move the same
+  return played == RuleFreestyle || played == RuleExactFive || played == RuleRenju || played == RuleCaro;
 }
 
 void Answer(std::ostream& out, const std::string& text) { out << text << std::endl; }
 
-// The board index of the move "x,y" in args when its cell can take a stone
-// (wantStone false) or give one back; otherwise answers why and returns -1.
-int MoveCell(const unsigned char* board, const std::string& args, bool wantStone, std::ostream& out) {
-  int xy[2];
-  if (!ParseNumbers(args, 2, xy)) {
-    Answer(out, "ERROR malformed move, expected x,y");
-    return -1;
-  }
-  const std::string error = CellError(board, xy[0], xy[1], wantStone);
-  if (!error.empty()) {
-    Answer(out, error);
-    return -1;
-  }
-  return CellIndex(xy[0], xy[1]);
-}
+const char* const kNoStart = "ERROR no START yet";
 
 }  // namespace
 
-GomocupBrain::GomocupBrain() : m_bStarted(0), m_pEngine(new NegaScout_TT_HH), m_pGenerator(new MoveGenerator) {
+GomocupBrain::GomocupBrain()
+    : m_nGridNum(ZQ_GRID_NUM),
+      m_bStarted(0),
+      m_nRule(RuleFreestyle),
+      m_nRefusedRule(-1),
+      m_nTimeoutTurn(-1),
+      m_nTimeoutMatch(0),
+      m_nTimeLeft(-1),
+      m_pOpponent(new Opponent(ZQ_GRID_NUM)) {
   std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
-  m_pEngine->AttachEvaluator(new Eveluation);
-  m_pEngine->AttachGenerator(m_pGenerator);
-  m_pEngine->SetDepth(2);
 }
 
 GomocupBrain::~GomocupBrain() {
-  delete m_pEngine;  // with the generator and the evaluator
-  m_pEngine = nullptr;
-  m_pGenerator = nullptr;
+  delete m_pOpponent;
+  m_pOpponent = nullptr;
 }
 
 void GomocupBrain::Run(std::istream& in, std::ostream& out) {
@@ -119,27 +117,49 @@ void GomocupBrain::Run(std::istream& in, std::ostream& out) {
 }
 
 int GomocupBrain::Execute(const std::string& line, std::istream& in, std::ostream& out) {
+  // Step 1. Split the command from its arguments; blank lines say nothing.
   const std::string text = Trim(line);
   if (text.empty()) return 1;
   const size_t space = text.find_first_of(" \t");
   const std::string command = Upper(text.substr(0, space));
   const std::string args = space == std::string::npos ? "" : Trim(text.substr(space));
 
+  // Step 2. Commands that need no game.
   if (command == "END") return 0;
-  if (command == "INFO") return 1;  // no setting changes how the brain plays
+  if (command == "INFO") {
+    Info(args);
+    return 1;
+  }
+
+  // Step 3. An unsupported rule is refused once, as the answer of the next
+  // command; a block of stones is read up to its DONE first.
+  if (m_nRefusedRule >= 0) {
+    const std::string error = "ERROR unsupported rule " + std::to_string(m_nRefusedRule);
+    m_nRefusedRule = -1;
+    if (command == "BOARD" || command == "SWAP2BOARD") {
+      unsigned char board[ZQ_MAX_CELL_NUM];
+      std::string ignored;
+      if (!ReadBoardLines(in, board, ignored)) return 0;
+    }
+    Answer(out, error);
+    return 1;
+  }
+
+  // Step 4. The game's commands.
   if (command == "ABOUT") {
     Answer(out, "name=\"pbrain-zq\", version=\"1.0\", author=\"ZQKarvo\", country=\"CN\"");
     return 1;
   }
   if (command == "START") return Start(args, out);
   if (command == "BOARD") return ReadBoard(in, out);
+  if (command == "SWAP2BOARD") return ReadSwap2Board(in, out);
   const bool known = command == "RESTART" || command == "BEGIN" || command == "TURN" || command == "TAKEBACK";
   if (!known) {
     Answer(out, "UNKNOWN command");
     return 1;
   }
   if (!m_bStarted) {
-    Answer(out, "ERROR no START yet");
+    Answer(out, kNoStart);
     return 1;
   }
   if (command == "RESTART") {
@@ -156,10 +176,16 @@ int GomocupBrain::Execute(const std::string& line, std::istream& in, std::ostrea
 }
 
 int GomocupBrain::Start(const std::string& args, std::ostream& out) {
-  int size = 0;
-  if (!ParseNumbers(args, 1, &size) || size != ZQ_GRID_NUM) {
-    Answer(out, "ERROR unsupported board size, only 15 is played");
+  const int size = ParseCount(args);
+  if (size < ZQ_MIN_GRID_NUM || size > ZQ_MAX_GRID_NUM) {
+    Answer(out, "ERROR unsupported board size, " + std::to_string(ZQ_MIN_GRID_NUM) + " to " +
+                    std::to_string(ZQ_MAX_GRID_NUM) + " are played");
     return 1;
+  }
+  if (size != m_nGridNum) {
+    delete m_pOpponent;
+    m_pOpponent = new Opponent(size);
+    m_nGridNum = size;
   }
   m_bStarted = 1;
   std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
@@ -167,99 +193,269 @@ int GomocupBrain::Start(const std::string& args, std::ostream& out) {
   return 1;
 }
 
+// INFO is never answered; the keys the brain does not use are ignored.
+void GomocupBrain::Info(const std::string& args) {
+  const size_t space = args.find_first_of(" \t");
+  if (space == std::string::npos) return;
+  const std::string key = Upper(args.substr(0, space));
+  const int value = ParseCount(Trim(args.substr(space)));
+  if (value < 0) return;
+  if (key == "RULE") {
+    if (IsSupportedRule(value)) {
+      m_nRule = value & ~2;
+    } else {
+      m_nRefusedRule = value;
+    }
+  } else if (key == "TIMEOUT_TURN") {
+    m_nTimeoutTurn = value;
+  } else if (key == "TIMEOUT_MATCH") {
+    m_nTimeoutMatch = value;
+  } else if (key == "TIME_LEFT") {
+    m_nTimeLeft = value;
+  }
+}
+
 int GomocupBrain::Turn(const std::string& args, std::ostream& out) {
-  const int cell = MoveCell(m_Board, args, false, out);
+  const int cell = MoveCell(args, false, out);
   if (cell < 0) return 1;
   m_Board[cell] = 1;
   Move(out);
   return 1;
 }
 
-// The position comes as "x,y,who" lines up to DONE: who 1 is the brain's own
-// stone, 2 the opponent's and 3 (a continuous game's marker) counts as the
-// opponent's. Refused lines are answered and left out.
-int GomocupBrain::ReadBoard(std::istream& in, std::ostream& out) {
-  unsigned char board[ZQ_CELL_NUM];
-  std::memset(board, ZQ_CELL_EMPTY, sizeof(board));
-  std::string line;
-  bool tooLong = false;
-  while (ReadLine(in, line, tooLong)) {
-    const std::string text = Trim(line);
-    int entry[3];
-    std::string error;
-    if (tooLong) {
-      error = "ERROR line too long";
-    } else if (Upper(text) == "DONE") {
-      if (!m_bStarted) {
-        Answer(out, "ERROR no START yet");
-        return 1;
-      }
-      std::memcpy(m_Board, board, sizeof(m_Board));
-      Move(out);
-      return 1;
-    } else if (!ParseNumbers(text, 3, entry) || entry[2] < 1 || entry[2] > 3) {
-      error = "ERROR malformed BOARD line, expected x,y,who with who 1, 2 or 3";
-    } else {
-      error = CellError(board, entry[0], entry[1], false);
-    }
-    if (!error.empty()) {
-      Answer(out, error);
-      continue;
-    }
-    board[CellIndex(entry[0], entry[1])] = entry[2] == 1 ? 0 : 1;
-  }
-  Answer(out, "ERROR input ended inside BOARD");
-  return 0;
-}
-
 int GomocupBrain::TakeBack(const std::string& args, std::ostream& out) {
-  const int cell = MoveCell(m_Board, args, true, out);
+  const int cell = MoveCell(args, true, out);
   if (cell < 0) return 1;
   m_Board[cell] = ZQ_CELL_EMPTY;
   Answer(out, "OK");
   return 1;
 }
 
+// who 1 is the brain's own stone, 2 the opponent's and 3 (a continuous game's
+// marker) counts as the opponent's.
+int GomocupBrain::ReadBoardLines(std::istream& in, unsigned char* board, std::string& error) {
+  std::memset(board, ZQ_CELL_EMPTY, ZQ_MAX_CELL_NUM);
+  error.clear();
+  std::string line;
+  bool tooLong = false;
+  while (ReadLine(in, line, tooLong)) {
+    const std::string text = Trim(line);
+    if (text.empty() && !tooLong) continue;
+    if (!tooLong && Upper(text) == "DONE") return 1;
+    int entry[3];
+    std::string problem;
+    if (tooLong) {
+      problem = "ERROR line too long";
+    } else if (!ParseNumbers(text, 3, entry) || entry[2] < 1 || entry[2] > 3) {
+      problem = "ERROR malformed BOARD line, expected x,y,who with who 1, 2 or 3";
+    } else {
+      problem = CellError(board, entry[0], entry[1], false);
+    }
+    if (problem.empty()) {
+      board[CellIndex(entry[0], entry[1])] = entry[2] == 1 ? 0 : 1;
+    } else if (error.empty()) {
+      error = problem;
+    }
+  }
+  return 0;
+}
+
+// One answer after DONE: the first bad line refuses the whole position.
+int GomocupBrain::ReadBoard(std::istream& in, std::ostream& out) {
+  unsigned char board[ZQ_MAX_CELL_NUM];
+  std::string error;
+  if (!ReadBoardLines(in, board, error)) {
+    Answer(out, "ERROR input ended inside BOARD");
+    return 0;
+  }
+  if (!m_bStarted) {
+    Answer(out, kNoStart);
+  } else if (!error.empty()) {
+    Answer(out, error);
+  } else {
+    std::memcpy(m_Board, board, sizeof(m_Board));
+    Move(out);
+  }
+  return 1;
+}
+
+// The swap2 opening. The stones come as "x,y" lines in the order played:
+// black, white, black, then white and black. The policy: the evaluation scores
+// the position for white, who moves next; when white stands worse the brain
+// takes black (SWAP), otherwise it plays on as white (with three stones it
+// then adds white's and black's best moves and leaves the choice to the other
+// side). With no stones it proposes a fixed opening near the centre.
+int GomocupBrain::ReadSwap2Board(std::istream& in, std::ostream& out) {
+  // Step 1. The stones, up to DONE; the first bad line refuses them all.
+  std::vector<int> played;
+  std::string error;
+  unsigned char board[ZQ_MAX_CELL_NUM];  // white 0, black 1
+  std::memset(board, ZQ_CELL_EMPTY, sizeof(board));
+  std::string line;
+  bool tooLong = false;
+  bool done = false;
+  while (!done && ReadLine(in, line, tooLong)) {
+    const std::string text = Trim(line);
+    int xy[2];
+    std::string problem;
+    if (tooLong) {
+      problem = "ERROR line too long";
+    } else if (text.empty()) {
+      continue;
+    } else if (Upper(text) == "DONE") {
+      done = true;
+    } else if (!ParseNumbers(text, 2, xy)) {
+      problem = "ERROR malformed SWAP2BOARD line, expected x,y";
+    } else {
+      problem = CellError(board, xy[0], xy[1], false);
+    }
+    if (!problem.empty() && error.empty()) error = problem;
+    if (done || !problem.empty()) continue;
+    const int cell = CellIndex(xy[0], xy[1]);
+    board[cell] = played.size() % 2 == 0 ? 1 : 0;
+    played.push_back(cell);
+  }
+  if (!done) {
+    Answer(out, "ERROR input ended inside SWAP2BOARD");
+    return 0;
+  }
+  if (!m_bStarted) error = kNoStart;
+  if (error.empty() && played.size() != 0 && played.size() != 3 && played.size() != 5)
+    error = "ERROR SWAP2BOARD takes 0, 3 or 5 stones";
+  if (!error.empty()) {
+    Answer(out, error);
+    return 1;
+  }
+
+  // Step 2. The opening: black on the centre and diagonally next to it, white beside both.
+  const int c = m_nGridNum / 2;
+  if (played.empty()) {
+    Answer(out, CellText(c * m_nGridNum + c) + " " + CellText(c * m_nGridNum + c + 1) + " " +
+                    CellText((c + 1) * m_nGridNum + c + 1));
+    return 1;
+  }
+
+  // Step 3. Swap when white, to move, stands worse.
+  m_pOpponent->SetRule(m_nRule, 1);
+  if (m_pOpponent->m_pEveluation->Assess(board, 0) < 0) {
+    Answer(out, "SWAP");
+    return 1;
+  }
+
+  // Step 4. White's move; with three stones black's answer to it as well.
+  OpponentReply reply;
+  const int white = ChooseCell(board, 1, &reply);
+  if (played.size() == 5) {
+    Answer(out, CellText(white));
+    return 1;
+  }
+  board[white] = 0;
+  for (int i = 0; i < m_nGridNum * m_nGridNum; ++i) {
+    if (board[i] != ZQ_CELL_EMPTY) board[i] ^= 1;
+  }
+  const int black = ChooseCell(board, 0, &reply);
+  Answer(out, CellText(white) + " " + CellText(black));
+  return 1;
+}
+
 void GomocupBrain::Move(std::ostream& out) {
-  int stones = 0;
-  for (unsigned char cell : m_Board) stones += cell != ZQ_CELL_EMPTY;
-  if (stones == ZQ_CELL_NUM) {
+  // Step 1. Under renju black is the side that moved first: with as many stones
+  // of each colour on the board, the side to move.
+  int own = 0, opp = 0;
+  for (int i = 0; i < m_nGridNum * m_nGridNum; ++i) {
+    own += m_Board[i] == 0;
+    opp += m_Board[i] == 1;
+  }
+  const int blackStone = own >= opp ? 0 : 1;
+
+  // Step 2. The search, or a legal cell when it found the game decided.
+  OpponentReply reply;
+  const int cell = ChooseCell(m_Board, blackStone, &reply);
+  if (cell < 0) {
     Answer(out, "ERROR board is full");
     return;
   }
-  // The engine is never asked to open, nor to play on after a five: it would
-  // try no move and could only repeat an old cell.
-  if (stones == 0) {
-    m_Board[CellIndex(kCentre, kCentre)] = 0;
-    Answer(out, "MESSAGE value=0 finished=0 nodes=0");
-    Answer(out, std::to_string(kCentre) + "," + std::to_string(kCentre));
-    return;
-  }
-  if (std::abs(m_Referee.Assess(m_Board, 0)) == ZQ_WIN_SCORE) {
-    Answer(out, "ERROR the game is already decided");
-    return;
-  }
+  Answer(out, "MESSAGE value=" + std::to_string(reply.value) + " finished=" + std::to_string(reply.finished) +
+                  " nodes=" + std::to_string(reply.nodes));
+  m_Board[cell] = 0;
+  Answer(out, CellText(cell));
+}
 
-  // Step 1. Exactly the game's call: a fresh verdict, cleared scores, depth 2.
-  unsigned char board[ZQ_CELL_NUM];
-  std::memcpy(board, m_Board, sizeof(board));
-  m_pEngine->m_bFinished = 0;
-  m_pGenerator->ClearScores();
-  m_pEngine->ChooseMove(board, 0);
+int GomocupBrain::ChooseCell(const unsigned char* board, int blackStone, OpponentReply* reply) {
+  const int cells = m_nGridNum * m_nGridNum;
+  int stones = 0;
+  for (int i = 0; i < cells; ++i) stones += board[i] != ZQ_CELL_EMPTY;
+  *reply = OpponentReply{m_nGridNum / 2, m_nGridNum / 2, 0, 0, 0, 1};
+  if (stones == cells) return -1;
+  // The engine is not asked to open.
+  if (stones == 0) return (m_nGridNum / 2) * m_nGridNum + m_nGridNum / 2;
 
-  // Step 2. Report, then play the chosen cell if the search really chose it.
-  const int x = m_pEngine->m_ChosenMove.x;
-  const int y = ZQ_GRID_NUM - 1 - m_pEngine->m_ChosenMove.y;
-  Answer(out, "MESSAGE value=" + std::to_string(m_pEngine->LastValue()) +
-                  " finished=" + std::to_string(m_pEngine->m_bFinished) +
-                  " nodes=" + std::to_string(m_pEngine->NodeCount()));
-  const std::string error = CellError(m_Board, x, y, false);
+  // A fresh verdict for every move; the board is searched on a copy, since a
+  // search that tries no move writes over the cell it remembers.
+  unsigned char searched[ZQ_MAX_CELL_NUM];
+  std::memcpy(searched, board, cells);
+  m_pOpponent->NewGame();
+  m_pOpponent->SetRule(m_nRule, blackStone);
+  m_pOpponent->m_pSearchEngine->SetDepth(AffordableDepth());
+  *reply = m_pOpponent->Reply(searched);
+  if (reply->moved) return reply->y * m_nGridNum + reply->x;
+  return AnyLegalCell(board, blackStone);
+}
+
+int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
+  m_Referee.Load(board, m_nGridNum);
+  int best = -1;
+  int fallback = -1;
+  for (int cell = 0; cell < m_nGridNum * m_nGridNum; ++cell) {
+    if (board[cell] != ZQ_CELL_EMPTY) continue;
+    if (fallback < 0) fallback = cell;
+    const int weight = CellWeight(cell % m_nGridNum, cell / m_nGridNum, m_nGridNum);
+    if (best >= 0 && weight <= CellWeight(best % m_nGridNum, best / m_nGridNum, m_nGridNum)) continue;
+    if (m_nRule == RuleRenju && blackStone == 0 && m_Referee.IsForbidden(cell, 0)) continue;
+    best = cell;
+  }
+  // Only forbidden points left: black has to play one.
+  return best >= 0 ? best : fallback;
+}
+
+// The turn's limit and a share of what is left of the match, whichever is less.
+int GomocupBrain::AffordableDepth() const {
+  int budget = m_nTimeoutTurn >= 0 ? m_nTimeoutTurn : INT_MAX;
+  if (m_nTimeoutMatch > 0 && m_nTimeLeft >= 0 && m_nTimeLeft / kMatchShare < budget) budget = m_nTimeLeft / kMatchShare;
+  return budget >= kTwoPlyMs ? 2 : 1;
+}
+
+// The board index of protocol cell (x, y): the protocol counts rows from the top.
+int GomocupBrain::CellIndex(int x, int y) const { return x + (m_nGridNum - 1 - y) * m_nGridNum; }
+
+std::string GomocupBrain::CellText(int cell) const {
+  return std::to_string(cell % m_nGridNum) + "," + std::to_string(m_nGridNum - 1 - cell / m_nGridNum);
+}
+
+// Why protocol cell (x, y) of board cannot take a stone (wantStone false) or
+// give one back (true); empty when it can.
+std::string GomocupBrain::CellError(const unsigned char* board, int x, int y, bool wantStone) const {
+  if (x >= m_nGridNum || y >= m_nGridNum) return "ERROR coordinates outside the board";
+  const bool empty = board[CellIndex(x, y)] == ZQ_CELL_EMPTY;
+  if (wantStone && empty) return "ERROR no stone on that cell";
+  if (!wantStone && !empty) return "ERROR cell already occupied";
+  return "";
+}
+
+// The board index of the move "x,y" in args when its cell can take a stone
+// (wantStone false) or give one back; otherwise answers why and returns -1.
+int GomocupBrain::MoveCell(const std::string& args, bool wantStone, std::ostream& out) const {
+  int xy[2];
+  if (!ParseNumbers(args, 2, xy)) {
+    Answer(out, "ERROR malformed move, expected x,y");
+    return -1;
+  }
+  const std::string error = CellError(m_Board, xy[0], xy[1], wantStone);
   if (!error.empty()) {
-    Answer(out, "ERROR the search found no move");
-    return;
+    Answer(out, error);
+    return -1;
   }
-  m_Board[CellIndex(x, y)] = 0;
-  Answer(out, std::to_string(x) + "," + std::to_string(y));
+  return CellIndex(xy[0], xy[1]);
 }
 
 }  // namespace ZQ

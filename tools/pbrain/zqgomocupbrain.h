@@ -1,14 +1,15 @@
 // The computer opponent as a Gomocup brain: reads the protocol's commands, one
-// per line, and answers each, choosing its moves exactly as the game does.
+// per line, and answers each, choosing its moves with the game's opponent.
+// Boards from ZQ_MIN_GRID_NUM to ZQ_MAX_GRID_NUM on a side; the rules of
+// GameRule; SWAP2BOARD for the swap2 opening.
 #pragma once
 
 #include <iosfwd>
 #include <string>
 
 #include "ai/zqboard.h"
-#include "ai/zqeveluation.h"
-#include "ai/zqmovegenerator.h"
-#include "ai/zqnegascout_tt_hh.h"
+#include "ai/zqopponent.h"
+#include "ai/zqrenju.h"
 
 namespace ZQ {
 
@@ -22,24 +23,49 @@ class GomocupBrain {
   // Answers the commands of in on out until END or the end of input.
   void Run(std::istream& in, std::ostream& out);
 
-  // Answers one command line; BOARD reads its position from in. Returns 0 when
-  // the brain is to stop (END, or the input ended inside BOARD).
+  // Answers one command line; BOARD and SWAP2BOARD read their stones from in.
+  // Returns 0 when the brain is to stop (END, or the input ended inside a
+  // block of stones).
   int Execute(const std::string& line, std::istream& in, std::ostream& out);
 
  private:
   int Start(const std::string& args, std::ostream& out);
+  void Info(const std::string& args);
   int Turn(const std::string& args, std::ostream& out);
-  int ReadBoard(std::istream& in, std::ostream& out);
   int TakeBack(const std::string& args, std::ostream& out);
+  // Reads "x,y,who" lines up to DONE into board (own 0, opponent 1); returns
+  // 0 when the input ends first. error tells the first bad line.
+  int ReadBoardLines(std::istream& in, unsigned char* board, std::string& error);
+  int ReadBoard(std::istream& in, std::ostream& out);
+  int ReadSwap2Board(std::istream& in, std::ostream& out);
   // Chooses, places and prints the brain's move on the current board.
   void Move(std::ostream& out);
-  // Own stones 0, the opponent's 1, as the engine wants them; index x + y * 15
-  // with y counted from the bottom.
-  unsigned char m_Board[ZQ_CELL_NUM];
+  // The move of the stones 0 on board under the rule, black being the stone
+  // value blackStone; -1 on a full board. Writes nothing into board.
+  int ChooseCell(const unsigned char* board, int blackStone, OpponentReply* reply);
+  // A legal empty cell nearest the centre, for a position the search found
+  // decided; -1 on a full board.
+  int AnyLegalCell(const unsigned char* board, int blackStone);
+  // The search depth the remaining time allows.
+  int AffordableDepth() const;
+
+  int CellIndex(int x, int y) const;
+  std::string CellText(int cell) const;
+  std::string CellError(const unsigned char* board, int x, int y, bool wantStone) const;
+  int MoveCell(const std::string& args, bool wantStone, std::ostream& out) const;
+
+  // Own stones 0, the opponent's 1, as the engine wants them; index
+  // x + y * gridNum with y counted from the bottom.
+  unsigned char m_Board[ZQ_MAX_CELL_NUM];
+  int m_nGridNum;
   int m_bStarted;
-  NegaScout_TT_HH* m_pEngine;
-  MoveGenerator* m_pGenerator;  // owned by the engine
-  Eveluation m_Referee;         // tells a board that already holds five
+  int m_nRule;              // a GameRule
+  int m_nRefusedRule;       // an unsupported rule not yet answered, or -1
+  int m_nTimeoutTurn;       // milliseconds, -1 when not given
+  int m_nTimeoutMatch;      // milliseconds, 0 for none
+  int m_nTimeLeft;          // milliseconds, -1 when not given
+  Opponent* m_pOpponent;    // owned, made for m_nGridNum
+  RenjuReferee m_Referee;   // black's forbidden points outside the search
 };
 
 }  // namespace ZQ
