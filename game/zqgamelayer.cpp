@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ai/zqeveluation.h"
-#include "ai/zqmovegenerator.h"
-#include "ai/zqnegascout_tt_hh.h"
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
 #include "game/zqchessobject.h"
@@ -20,7 +17,6 @@ namespace {
 
 const int kBlack = 1;
 const int kWhite = 2;
-const int kSearchDepth = 2;
 const uint8_t kComputerStone = 0;
 const uint8_t kPlayerStone = 1;
 
@@ -78,8 +74,8 @@ GameLayer::~GameLayer() {
   delete m_pWhitePool;
   m_pWhitePool = nullptr;
   // Normally gone with Release; a layer destroyed without it must not leak.
-  delete m_pSearchEngine;
-  m_pSearchEngine = nullptr;
+  delete m_pOpponent;
+  m_pOpponent = nullptr;
 }
 
 void GameLayer::SetView(GameView* view) { m_pView = view ? view : &g_SilentView; }
@@ -96,21 +92,11 @@ int GameLayer::Init() {
   return 1;
 }
 
-void GameLayer::CreateOpponent() {
-  m_pSearchEngine = new NegaScout_TT_HH;
-  m_pMoveGenerator = new MoveGenerator;
-  m_pEveluation = new Eveluation;
-  m_pSearchEngine->AttachEvaluator(m_pEveluation);
-  m_pSearchEngine->AttachGenerator(m_pMoveGenerator);
-  m_pSearchEngine->SetDepth(kSearchDepth);
-}
+void GameLayer::CreateOpponent() { m_pOpponent = new Opponent; }
 
 int GameLayer::Release() {
-  // The engine deletes the generator and the evaluation with itself.
-  delete m_pSearchEngine;
-  m_pSearchEngine = nullptr;
-  m_pMoveGenerator = nullptr;
-  m_pEveluation = nullptr;
+  delete m_pOpponent;
+  m_pOpponent = nullptr;
   return BaseLayer::Release();
 }
 
@@ -269,13 +255,13 @@ void GameLayer::BuildBoard(std::vector<uint8_t>& out) const {
   }
 }
 
-void GameLayer::ComputerTurn() {
+OpponentReply GameLayer::ComputerTurn() {
   std::vector<uint8_t> board;
   BuildBoard(board);
-  m_pMoveGenerator->ClearScores();
-  // The engine plays the stones of value 0 and writes 0 into the cell it chooses.
-  m_pSearchEngine->ChooseMove(board.data(), kComputerStone);
+  // The opponent plays the stones of value 0 and writes 0 into the cell it chooses.
+  const OpponentReply reply = m_pOpponent->Reply(board.data());
   PlaceReply(board, kComputerStone);
+  return reply;
 }
 
 void GameLayer::PlaceReply(const std::vector<uint8_t>& board, int value) {
@@ -289,7 +275,7 @@ int GameLayer::NewGame() {
   m_pView->OnOptionsAvailable(0);
   ClearBoard();
   // A layer whose start-up stopped early has no opponent to reset.
-  if (m_pSearchEngine) m_pSearchEngine->m_bFinished = 0;
+  if (m_pOpponent) m_pOpponent->NewGame();
   if (!PlayerIsFirst()) {
     // The computer opens near the centre, without asking the engine.
     const int x = std::rand() % 6 + 5;
@@ -329,27 +315,28 @@ int GameLayer::OnMouseUp(uint16_t button) {
   }
   // An occupied intersection: neither side moves.
   if (!PlaceStone(cell[0], cell[1], PlayerPool())) return 0;
-  ComputerTurn();
+  const OpponentReply reply = ComputerTurn();
   std::vector<uint8_t> board;
   BuildBoard(board);
   // A board that the computer's reply has filled is over as well, though the
   // engine saw an empty cell.
-  if (!m_pSearchEngine->m_bFinished && HasEmptyCell(board)) return 0;
-  EndOfGame(board, cell[0], cell[1]);
+  if (!reply.finished && HasEmptyCell(board)) return 0;
+  EndOfGame(board, reply, cell[0], cell[1]);
   return 0;
 }
 
 // Who won is read from the stones themselves: the computer has won exactly when
 // it has five in a row. Otherwise the engine ended the game because the player
 // has five or a threat that no reply stops, unless the board is merely full.
-void GameLayer::EndOfGame(const std::vector<uint8_t>& board, int clickX, int clickY) {
+void GameLayer::EndOfGame(const std::vector<uint8_t>& board, const OpponentReply& reply, int clickX,
+                          int clickY) {
   SetGameOver(1);
   m_pView->OnStartCaption(kCaptionEnd);
-  const bool computerWon = m_pEveluation->Assess(board.data(), kComputerStone) == ZQ_WIN_SCORE;
-  const bool playerFive = m_pEveluation->Assess(board.data(), kPlayerStone) == ZQ_WIN_SCORE;
+  const bool computerWon = m_pOpponent->HasFive(board.data(), kComputerStone);
+  const bool playerFive = m_pOpponent->HasFive(board.data(), kPlayerStone);
   const bool full = !HasEmptyCell(board);
   if (computerWon) {
-    MarkStone(m_pSearchEngine->m_ChosenMove.x, m_pSearchEngine->m_ChosenMove.y, L"fire", 1);
+    MarkStone(reply.x, reply.y, L"fire", 1);
     Decided(kComputerWon);
   } else if (full && !playerFive) {
     Decided(kBoardFull);

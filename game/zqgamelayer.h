@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ai/zqboard.h"
+#include "ai/zqopponent.h"
 #include "gfx/zqbaselayer.h"
 #include "core/zqsingleton.h"
 #include "game/zqgameview.h"
@@ -22,9 +23,6 @@ namespace ZQ {
 
 class ChessObject;
 class ChessObjectPool;
-class SearchEngine;
-class MoveGenerator;
-class Eveluation;
 
 class GameLayer : public BaseLayer, public Singleton<GameLayer> {
  public:
@@ -85,8 +83,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
 
   // The board array of the stones now standing.
   void BuildBoard(std::vector<uint8_t>& out) const;
-  // Lets the engine answer and places its stone.
-  void ComputerTurn();
+  // Lets the opponent answer and places its stone.
+  OpponentReply ComputerTurn();
   // Places a stone of the side that value denotes (0 the computer, 1 the
   // player) on every empty cell whose byte in board equals value.
   void PlaceReply(const std::vector<uint8_t>& board, int value);
@@ -94,8 +92,7 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   uint32_t GetChessTexture() const { return m_nTextureChess; }
 
  protected:
-  // The opponent's three objects, wired together; Init calls it after the
-  // pictures are loaded.
+  // The computer opponent; Init makes it after the pictures are loaded.
   void CreateOpponent();
 
   float m_fBoardX = 0.0f;  // rectangle of the board picture, layer units
@@ -107,9 +104,7 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   std::vector<ChessObject*> m_ShowingList;  // the stone on each board index, or null
   uint32_t m_nTextureBkg = 0;
   uint32_t m_nTextureChess = 0;
-  SearchEngine* m_pSearchEngine = nullptr;  // owned
-  MoveGenerator* m_pMoveGenerator = nullptr;  // owned by the engine
-  Eveluation* m_pEveluation = nullptr;        // owned by the engine
+  Opponent* m_pOpponent = nullptr;  // owned; its engine, generator and evaluation with it
   int m_bPlaying = 0;
   int m_bGameOver = 0;
   GameView* m_pView;  // never null
@@ -130,7 +125,7 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   int PlayerPool() const;
   int ComputerPool() const;
   // Ends the game that the last turn decided; board is the stones as they stand.
-  void EndOfGame(const std::vector<uint8_t>& board, int clickX, int clickY);
+  void EndOfGame(const std::vector<uint8_t>& board, const OpponentReply& reply, int clickX, int clickY);
   // Tells the view that the game is over, with text as the message.
   void Decided(const wchar_t* text);
 };

@@ -16,14 +16,12 @@ class TestGameLayer : public ZQ::GameLayer {
 
   using GameLayer::CreateOpponent;
 
-  // Puts engine in place of the opponent; the layer owns it from here on.
+  // An opponent around engine in place of the real one; the layer owns it from here on.
   void UseEngine(ZQ::SearchEngine* engine) {
-    delete m_pSearchEngine;
-    m_pSearchEngine = engine;
-    m_pMoveGenerator = nullptr;
-    m_pEveluation = nullptr;
+    delete m_pOpponent;
+    m_pOpponent = new ZQ::Opponent(engine);
   }
-  ZQ::SearchEngine* Engine() const { return m_pSearchEngine; }
+  ZQ::SearchEngine* Engine() const { return m_pOpponent->m_pSearchEngine; }
 
   void SetTextures(uint32_t background, uint32_t chess) {
     m_nTextureBkg = background;
