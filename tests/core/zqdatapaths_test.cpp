@@ -131,7 +131,7 @@ TEST_F(DataPathTest, NamesResolveAgainstTheDecision) {
   }
 }
 
-TEST(DataPaths, ProcessPlacesAreThisProcesssOwn) {
+TEST(DataPaths, ProcessPlacesAreThisProcessOwn) {
   const ZQ::DataPlaces places = ZQ::ProcessDataPlaces();
   EXPECT_EQ(std::filesystem::current_path().string(), places.m_strCurrentDir);
   EXPECT_EQ(std::filesystem::canonical("/proc/self/exe").string(), places.m_strExecutable);
