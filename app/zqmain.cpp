@@ -1,8 +1,56 @@
 #include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
 
 #include "app/zqwindowshell.h"
+#include "core/zqdatapaths.h"
 
-int main() {
+namespace {
+
+const char kVersion[] = ZQ_VERSION;
+
+const char kUsage[] =
+    "Usage: zqkarvo [--help | --version]\n"
+    "Gomoku (five in a row) on a 15 x 15 board against the computer.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Started from a folder that holds Data/ (or installed beside one), the game\n"
+    "keeps its settings in .config there; an installed game reads its data from\n"
+    "the install prefix and keeps its settings in $XDG_CONFIG_HOME/zqkarvo/.config\n"
+    "(~/.config/zqkarvo/.config).\n";
+
+// Exit statuses: 0 a normal end, 1 a failed start, 2 a wrong command line.
+const int kBadCommandLine = 2;
+
+// Answers --help and --version, which need no display; 1 when the command
+// line was handled and the program ends with *status.
+int HandleCommandLine(int argc, char** argv, int* status) {
+  if (argc < 2) return 0;
+  *status = 0;
+  // Standard output stays wide-oriented: the diagnostics use it so.
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::wprintf(L"%s", kUsage);
+  } else if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::wprintf(L"zqkarvo %s\n", kVersion);
+  } else if (argc == 2) {
+    std::fprintf(stderr, "zqkarvo: unknown option '%s'\n%s", argv[1], kUsage);
+    *status = kBadCommandLine;
+  } else {
+    std::fprintf(stderr, "zqkarvo: one option at most\n%s", kUsage);
+    *status = kBadCommandLine;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
+  int status = 0;
+  if (HandleCommandLine(argc, argv, &status)) return status;
+  if (!ZQ::SettleDataPaths()) return 1;
   return ZQ::RunWindowShell();
 }

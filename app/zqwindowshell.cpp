@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
 #include "app/zqglreport.h"
 #include "app/zqkarvomain.h"
@@ -29,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 const int kClientWidth = 800;
 const int kClientHeight = 600;
 const auto kFramePeriod = std::chrono::milliseconds(100);
-const char kIconFile[] = "ZQKarvoEx.ico";
+const wchar_t kIconFile[] = L"ZQKarvoEx.ico";
 
 // The shell's process-wide state: the window (which carries its context) and
 // whether a frame has been asked for since the last one.
@@ -63,12 +64,14 @@ void OpenStudioPage() {
   posix_spawnp(&child, program, nullptr, nullptr, argv, environ);
 }
 
-// Loads the icon beside the program, if there is one; without it the window
+// Loads the icon from the data folder, if there is one; without it the window
 // manager's default icon stays.
 void SetWindowIcon() {
-  FREE_IMAGE_FORMAT format = FreeImage_GetFileType(kIconFile, 0);
+  std::string iconFile;
+  if (!ToNativePath(DataPath(kIconFile), &iconFile)) return;
+  FREE_IMAGE_FORMAT format = FreeImage_GetFileType(iconFile.c_str(), 0);
   if (format == FIF_UNKNOWN) return;
-  FIBITMAP* loaded = FreeImage_Load(format, kIconFile, 0);
+  FIBITMAP* loaded = FreeImage_Load(format, iconFile.c_str(), 0);
   if (!loaded) return;
   FIBITMAP* rgba = FreeImage_ConvertTo32Bits(loaded);
   FreeImage_Unload(loaded);

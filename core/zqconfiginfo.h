@@ -14,13 +14,17 @@ class ConfigInfo : public Singleton<ConfigInfo> {
   ConfigInfo() = default;
   virtual ~ConfigInfo();
 
+  // The name is resolved through DataPath(), so ".config" is wherever this
+  // run keeps its settings.
   // 1 when the file was read, or was missing and could be created with the
-  // current values; 0 when it can neither be read nor created. A wrong
-  // signature leaves both fields as they are.
-  int Load(const std::wstring& path);
+  // current values; 0, with a message, when it cannot be read (or is no
+  // regular file) or cannot be created. A wrong signature leaves both fields
+  // as they are.
+  int Load(const std::wstring& name);
   // Writes the whole file through a temporary beside it, so a failed write
-  // never leaves a cut file behind; 0 when anything fails.
-  int Save(const std::wstring& path);
+  // never leaves a cut file behind; a link is written through to its target,
+  // whose mode stays. 0 when anything fails, and for a file nobody may write.
+  int Save(const std::wstring& name);
 
   int32_t m_bPlayerFirst = 1;  // non-zero: the player opens each new game
   int32_t m_bPlayerWhite = 1;  // non-zero: the player's stones are white

@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 
+#include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
 #include "gfx/zqfont.h"
 #include "core/zqtext.h"
@@ -36,7 +37,7 @@ ResourceManager::~ResourceManager() {
 
 uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
   // Step 1. Decode the file.
-  FIBITMAP* picture = DecodePicture(path);
+  FIBITMAP* picture = DecodePicture(DataPath(path));
   if (!picture) {
     Diag(L"load texture file %ls fail. \n", path.c_str());
     return 0;
@@ -59,7 +60,7 @@ uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
 
 int ResourceManager::LoadFont(const std::wstring& name, const std::wstring& path) {
   if (m_Fonts.count(name)) return 0;
-  Font* font = new Font(name, path);
+  Font* font = new Font(name, DataPath(path));
   if (!font->IsValid()) {
     delete font;
     return 0;

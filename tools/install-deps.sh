@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   fonts-arphic-gkai00mp fonts-wqy-microhei
   xvfb xauth xdotool x11-utils imagemagick python3
+  desktop-file-utils appstream dpkg-dev man-db
 )
 
 missing=()

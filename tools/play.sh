@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it from the folder that holds Data/.
+# Installs what is missing, builds the game and starts it from the build folder,
+# which holds the build's own Data/ (the pictures and links to the system's fonts).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -11,5 +12,5 @@ fi
 bash "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$root/build" --target ZQKarvo -j "$(nproc)"
-cd "$root"
+cd "$root/build"
 exec "$root/build/app/ZQKarvo"

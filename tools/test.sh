@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
-# build, and one under AddressSanitizer and UndefinedBehaviorSanitizer.
-# The OpenGL tests need an X display; without one they run on a virtual one.
+# build, and one under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# builds the Debian package, checks it with lintian and tries the installed
+# game. The OpenGL tests need an X display; without one they run on a virtual one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -17,16 +18,51 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+on_display() {
+  if [ -n "${DISPLAY:-}" ]; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  fi
+}
+
 run_suite() {
   local build=$1
   shift
   cmake -S "$root" -B "$build" "$@" > /dev/null
   cmake --build "$build" -j "$jobs"
-  local ctest=(ctest --test-dir "$build" --output-on-failure -j "$jobs")
-  if [ -n "${DISPLAY:-}" ]; then
-    "${ctest[@]}"
+  on_display ctest --test-dir "$build" --output-on-failure -j "$jobs"
+}
+
+# The package's install test, on the installed game. CI's machine is its own
+# for the run: there apt installs the package (the fonts it depends on are
+# already in place) and removes it again, leaving nothing behind. On a shared
+# developer machine the package is unpacked into a throw-away root instead,
+# where a link stands in for the installed font packages.
+check_package() {
+  local deb closer app_id
+  deb=$(ls "$root"/build-package/zqkarvo_*.deb)
+  closer="$root/build/tests/app/zqclosewindow"
+  app_id=$(sed -n 's/^set(ZQ_APP_ID \(.*\))$/\1/p' "$root/packaging/CMakeLists.txt")
+  local e2e=(bash "$root/tests/install/zqinstall_e2e.sh" "$closer" "$app_id" "$root/debian/changelog")
+  if [ "${CI:-}" = true ]; then
+    apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb"
+    local files
+    files=$(dpkg -L zqkarvo)
+    on_display "${e2e[@]}" --prefix /usr
+    apt-get remove -y -q -o DPkg::Lock::Timeout=300 zqkarvo
+    local left=""
+    for f in $files; do
+      [ -f "$f" ] || [ -L "$f" ] && left+=" $f"
+    done
+    [ -z "$left" ] || { echo "left behind after apt purge:$left"; return 1; }
   else
-    xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest[@]}"
+    local throwaway
+    throwaway=$(mktemp -d)
+    dpkg -x "$deb" "$throwaway"
+    ln -s /usr/share/fonts "$throwaway/usr/share/fonts"
+    on_display "${e2e[@]}" --prefix "$throwaway/usr"
+    rm -rf "$throwaway"
   fi
 }
 
@@ -34,3 +70,6 @@ echo "== normal build"
 run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_SANITIZE=OFF -DZQ_WERROR=ON
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_WERROR=ON
+echo "== Debian package, lintian and the installed game"
+bash "$root/tools/package.sh" "$root/build-package"
+check_package

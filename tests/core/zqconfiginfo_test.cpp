@@ -1,10 +1,13 @@
 #include "core/zqconfiginfo.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -109,6 +112,156 @@ TEST(ConfigInfo, FailedSaveKeepsThePreviousFile) {
   ZQ::ConfigInfo config;
   EXPECT_EQ(0, config.Save(dir.WidePath() + L"/.config"));
   EXPECT_EQ(previous, ReadAll(path));
+}
+
+// Files that are not a plain writable .config. Each is loaded over the
+// defaults; then the player chooses 0, 1 and the program saves as at exit.
+struct SpecialCase {
+  const char* name;
+  void (*make)(const std::string& dir);
+  int loaded;        // Load's result (0 comes with the settings message)
+  int saved;         // Save's result
+  const char* file;  // the file that holds the outcome, relative to the folder; null: none to read
+  Bytes content;     // what that file holds after the save
+  mode_t mode;       // its permission bits then; 0: a new file's, 0666 less the umask
+};
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+
+const Bytes kStored = kSignature + Field(0) + Field(0);
+const Bytes kChosen = kSignature + Field(0) + Field(1);
+
+void MakeReadOnly(const std::string& dir) {
+  WriteAll(dir + "/.config", kStored);
+  chmod((dir + "/.config").c_str(), 0444);
+}
+
+void MakeLink(const std::string& dir) {
+  mkdir((dir + "/real").c_str(), 0755);
+  WriteAll(dir + "/real/settings", kStored);
+  chmod((dir + "/real/settings").c_str(), 0640);
+  symlink("real/settings", (dir + "/.config").c_str());
+}
+
+void MakeDanglingLink(const std::string& dir) {
+  mkdir((dir + "/real").c_str(), 0755);
+  symlink("real/settings", (dir + "/.config").c_str());
+}
+
+void MakeFifo(const std::string& dir) { mkfifo((dir + "/.config").c_str(), 0644); }
+
+void MakeLinkToFifo(const std::string& dir) {
+  mkfifo((dir + "/pipe").c_str(), 0644);
+  symlink("pipe", (dir + "/.config").c_str());
+}
+
+void MakeFolder(const std::string& dir) { mkdir((dir + "/.config").c_str(), 0755); }
+
+mode_t KindOf(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+class ConfigSpecialFile : public ::testing::TestWithParam<SpecialCase> {};
+
+TEST_P(ConfigSpecialFile, IsReadAndWrittenOnlyAsARegularFile) {
+  const SpecialCase& c = GetParam();
+  ZQTest::TempDir dir;
+  c.make(dir.Path());
+  const mode_t kind = KindOf(dir.Path() + "/.config");
+  const std::wstring path = dir.WidePath() + L"/.config";
+
+  ZQTest::DiagCapture capture;
+  ZQ::ConfigInfo config;
+  EXPECT_EQ(c.loaded, config.Load(path));
+  EXPECT_EQ(c.loaded == 0, capture.Text().find(L"settings file " + path) != std::wstring::npos)
+      << "the settings message, naming the file, comes exactly with a failed load";
+  config.m_bPlayerFirst = 0;
+  config.m_bPlayerWhite = 1;
+  EXPECT_EQ(c.saved, config.Save(path));
+
+  EXPECT_EQ(kind, KindOf(dir.Path() + "/.config")) << "a link stays a link, a FIFO a FIFO";
+  if (c.file) {
+    const std::string file = dir.Path() + "/" + c.file;
+    EXPECT_EQ(c.content, ReadAll(file));
+    struct stat info;
+    ASSERT_EQ(0, stat(file.c_str(), &info));
+    EXPECT_EQ(c.mode ? c.mode : NewFileMode(), info.st_mode & 07777);
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+    EXPECT_NE(".tmp", entry.path().extension()) << "temporary left: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigSpecialFile,
+    ::testing::Values(
+        // Read as usual; the save fails and is ignored, the file keeps its content and mode.
+        SpecialCase{"ReadOnlyFile", MakeReadOnly, 1, 0, ".config", kStored, 0444},
+        // Read and written through the link, the temporary beside the target.
+        SpecialCase{"Symlink", MakeLink, 1, 1, "real/settings", kChosen, 0640},
+        // Missing behind the link: created at the link's target, the link kept.
+        SpecialCase{"DanglingSymlink", MakeDanglingLink, 1, 1, "real/settings", kChosen, 0},
+        // Neither opened for long nor replaced: start-up would wait forever on it.
+        SpecialCase{"Fifo", MakeFifo, 0, 0, nullptr, Bytes(), 0},
+        SpecialCase{"SymlinkToFifo", MakeLinkToFifo, 0, 0, nullptr, Bytes(), 0},
+        SpecialCase{"Folder", MakeFolder, 0, 0, nullptr, Bytes(), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The first save in an installed game makes the configuration folders,
+// private to the player.
+TEST(ConfigInfo, FirstSaveMakesItsFoldersPrivate) {
+  ZQTest::TempDir dir;
+  ZQ::ConfigInfo config;
+  ASSERT_EQ(1, config.Load(dir.WidePath() + L"/config/zqkarvo/.config"));
+  EXPECT_EQ(kSignature + Field(1) + Field(1), ReadAll(dir.Path() + "/config/zqkarvo/.config"));
+  for (const char* folder : {"/config", "/config/zqkarvo"}) {
+    struct stat info;
+    ASSERT_EQ(0, stat((dir.Path() + folder).c_str(), &info)) << folder;
+    EXPECT_EQ(0700u, info.st_mode & 0777) << folder;
+  }
+}
+
+// What the unprivileged child reports through its exit status.
+enum ChildOutcome { kRefusedWithMessage = 0, kLoaded = 1, kNoMessage = 2, kStillPrivileged = 77 };
+
+// Runs Load(path) as the unprivileged user "nobody" when started as root, so
+// that the file's permissions apply as they do for a player.
+int LoadInChild(const std::wstring& path) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 &&
+                                            setuid(65534) == 0);
+    if (!dropped) _exit(kStillPrivileged);
+    ZQTest::DiagCapture capture;
+    ZQ::ConfigInfo config;
+    if (config.Load(path) != 0) _exit(kLoaded);
+    _exit(capture.Text().find(path) != std::wstring::npos ? kRefusedWithMessage : kNoMessage);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A .config that exists but cannot be read is the player's: start-up ends
+// with the message instead of overwriting it with the defaults.
+TEST(ConfigInfo, UnreadableFileEndsLoadWithTheMessageAndStaysAsItWas) {
+  ZQTest::TempDir dir;
+  ASSERT_EQ(0, chmod(dir.Path().c_str(), 0777)) << "the folder stays writable for the player";
+  const std::string path = dir.Path() + "/.config";
+  WriteAll(path, kStored);
+  ASSERT_EQ(0, chmod(path.c_str(), 0));
+
+  const int outcome = LoadInChild(dir.WidePath() + L"/.config");
+  if (outcome == kStillPrivileged) GTEST_SKIP() << "running as root, and root could not become nobody here";
+  EXPECT_EQ(kRefusedWithMessage, outcome);
+  ASSERT_EQ(0, chmod(path.c_str(), 0600));
+  EXPECT_EQ(kStored, ReadAll(path)) << "the player's file is left alone";
 }
 
 TEST(ConfigInfo, RegistersAsTheSingleton) {

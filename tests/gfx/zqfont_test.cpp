@@ -141,7 +141,7 @@ TEST_F(FontTest, LeavesTheColourAndTheDrawingState) {
 
 TEST(Font, ReportsAFileItCannotOpen) {
   ZQTest::DiagCapture diag;
-  for (const wchar_t* path : {L"Data/no such font.ttf", L"CMakeLists.txt"}) {
+  for (const wchar_t* path : {L"Data/no such font.ttf", L"CMakeCache.txt"}) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(path)));
     diag.Clear();
     ZQ::Font font(L"细黑", path);

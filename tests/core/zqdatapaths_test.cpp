@@ -1,0 +1,141 @@
+#include "core/zqdatapaths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/zqtempdir.h"
+
+namespace {
+
+// A scratch file system: a "here" folder to stand in, and program folders
+// laid out as a portable folder, a build and two install prefixes.
+struct DataCase {
+  const char* name;
+  std::vector<const char*> markers;  // folders (below the scratch folder) given Data/bkg_main.png
+  const char* current;               // the current folder
+  const char* program;               // the program's file; "" unknown
+  const char* configHome;            // $XDG_CONFIG_HOME
+  int decided;
+  const char* root;      // the decided root, "" the current folder; "=" + path: that absolute path
+  const char* settings;  // the decided settings file
+  std::vector<const char*> searched;
+};
+
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
+
+// "@" stands for the scratch folder in a case's paths.
+std::string Expand(const std::string& text, const std::string& scratch) {
+  return text.empty() || text[0] != '@' ? text : scratch + text.substr(1);
+}
+
+class DataPathsDecision : public ::testing::TestWithParam<DataCase> {};
+
+TEST_P(DataPathsDecision, FindsTheDataAndTheSettings) {
+  const DataCase& c = GetParam();
+  ZQTest::TempDir dir;
+  for (const char* folder : {"@/here", "@/portable", "@/usr/games", "@/opt/bin"})
+    std::filesystem::create_directories(Expand(folder, dir.Path()));
+  // The player's folder has a Data/ of its own, which counts only with the game's pictures in it.
+  std::filesystem::create_directories(dir.Path() + "/here/Data");
+  for (const char* folder : c.markers) {
+    const std::string data = Expand(folder, dir.Path()) + "/Data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/bkg_main.png") << "picture";
+  }
+  ZQ::DataPlaces places;
+  places.m_strCurrentDir = Expand(c.current, dir.Path());
+  places.m_strExecutable = Expand(c.program, dir.Path());
+  places.m_strConfigHome = c.configHome;
+  places.m_strHome = "/home/player";
+
+  ZQ::DataPaths paths;
+  paths.m_strRoot = "untouched";
+  std::vector<std::string> searched;
+  ASSERT_EQ(c.decided, ZQ::DecideDataPaths(places, &paths, &searched));
+  std::vector<std::string> expected;
+  for (const char* folder : c.searched) expected.push_back(Expand(folder, dir.Path()));
+  EXPECT_EQ(expected, searched);
+  if (!c.decided) return;
+  EXPECT_EQ(Expand(c.root, dir.Path()), paths.m_strRoot);
+  EXPECT_EQ(Expand(c.settings, dir.Path()), paths.m_strSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DataPathsDecision,
+    ::testing::Values(
+        // Portable: the folder that holds Data/ keeps .config, as it always has.
+        DataCase{"CurrentFolder", {"@/here"}, "@/here", "@/portable/ZQKarvo", "/xdg", 1, "", ".config", {"@/here"}},
+        DataCase{"CurrentFolderBeforeProgramFolder", {"@/here", "@/portable"}, "@/here", "@/portable/ZQKarvo",
+                 "", 1, "", ".config", {"@/here"}},
+        DataCase{"ProgramFolder", {"@/portable"}, "@/here", "@/portable/ZQKarvo", "/xdg", 1, "@/portable",
+                 "@/portable/.config", {"@/here", "@/portable"}},
+        DataCase{"ProgramFolderIsTheCurrentOne", {}, "@/portable", "@/portable/ZQKarvo", "", 0, "", "",
+                 {"@/portable", "@/share/zqkarvo"}},
+        // A Data/ without the game's pictures is someone else's.
+        DataCase{"ForeignDataFolder", {"@/usr/share/games/zqkarvo"}, "@/here", "@/usr/games/zqkarvo", "", 1,
+                 "@/usr/share/games/zqkarvo", "/home/player/.config/zqkarvo/.config",
+                 {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
+        // Installed: the prefix's data folder, the settings under XDG_CONFIG_HOME.
+        DataCase{"InstalledGame", {"@/usr/share/games/zqkarvo"}, "@/here", "@/usr/games/zqkarvo", "/xdg", 1,
+                 "@/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config",
+                 {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
+        DataCase{"InstalledBinConfigHomeUnset", {"@/opt/share/zqkarvo"}, "@/here", "@/opt/bin/zqkarvo", "", 1,
+                 "@/opt/share/zqkarvo", "/home/player/.config/zqkarvo/.config",
+                 {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
+        DataCase{"InstalledConfigHomeRelative", {"@/opt/share/zqkarvo"}, "@/here", "@/opt/bin/zqkarvo",
+                 "xdg/relative", 1, "@/opt/share/zqkarvo", "/home/player/.config/zqkarvo/.config",
+                 {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
+        // A games/ folder looks only under share/games/.
+        DataCase{"GamesFolderWithBinLayout", {"@/usr/share/zqkarvo"}, "@/here", "@/usr/games/zqkarvo", "", 0, "",
+                 "", {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
+        DataCase{"NothingFound", {}, "@/here", "@/opt/bin/zqkarvo", "", 0, "", "",
+                 {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
+        DataCase{"ProgramUnknown", {}, "@/here", "", "", 0, "", "", {"@/here"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Restores the current folder's decision after a test that sets another.
+class DataPathTest : public ::testing::Test {
+ protected:
+  ~DataPathTest() override { ZQ::UseDataPaths(ZQ::DataPaths()); }
+};
+
+TEST_F(DataPathTest, NamesResolveAgainstTheDecision) {
+  const struct {
+    const char* root;
+    const char* settings;
+    const wchar_t* name;
+    const wchar_t* path;
+  } cases[] = {
+      {"", ".config", L"Data/ui.png", L"Data/ui.png"},
+      {"", ".config", L".config", L".config"},
+      {"/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config", L"Data/ui.png", L"/usr/share/games/zqkarvo/Data/ui.png"},
+      {"/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config", L"ZQKarvoEx.ico",
+       L"/usr/share/games/zqkarvo/ZQKarvoEx.ico"},
+      {"/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config", L".config", L"/xdg/zqkarvo/.config"},
+      {"/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config", L"/tmp/x.png", L"/tmp/x.png"},
+      {"/opt/zq", "/opt/zq/.config", L".config", L"/opt/zq/.config"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)) + " under " + c.root);
+    ZQ::DataPaths paths;
+    paths.m_strRoot = c.root;
+    paths.m_strSettings = c.settings;
+    ASSERT_EQ(1, ZQ::UseDataPaths(paths));
+    EXPECT_EQ(std::wstring(c.path), ZQ::DataPath(c.name));
+  }
+}
+
+TEST(DataPaths, ProcessPlacesAreThisProcessOwn) {
+  const ZQ::DataPlaces places = ZQ::ProcessDataPlaces();
+  EXPECT_EQ(std::filesystem::current_path().string(), places.m_strCurrentDir);
+  EXPECT_EQ(std::filesystem::canonical("/proc/self/exe").string(), places.m_strExecutable);
+  EXPECT_FALSE(places.m_strHome.empty());
+}
+
+}  // namespace
