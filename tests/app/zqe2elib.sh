@@ -1,7 +1,12 @@
-# Shared steps of the end-to-end tests, sourced by them: a scratch folder, a
-# player's working directory, a stand-in for the desktop's opener, and
-# starting the game until its window shows.
-# Expects: $program (the game), $root (the folder that holds Data/).
+# Shared steps of the end-to-end tests, sourced by them with their own
+# arguments (the game, the window closer) from the folder that holds Data/: a
+# scratch folder, a player's working directory, a stand-in for the desktop's
+# opener, and starting the game until its window shows.
+
+program=$1
+closer=$2
+root=$(pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 scratch=$(mktemp -d)
 chmod 755 "$scratch"

@@ -4,11 +4,7 @@
 # the game, and the options kept across a restart.
 # Usage: zqplay_e2e.sh PROGRAM CLOSEWINDOW   (from the folder that holds Data/)
 set -u
-program=$1
-closer=$2
-root=$(pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/zqe2elib.sh"
+source "$(dirname "$0")/zqe2elib.sh" "$@"
 
 shot="$scratch/shot"
 pitch=$(python3 -c 'print((0.921 - 0.104) / 14)')
