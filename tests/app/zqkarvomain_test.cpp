@@ -13,6 +13,7 @@
 #include "game/zqgamelayer.h"
 #include "screens/zqaboutdlg.h"
 #include "screens/zquilayer.h"
+#include "ui/zquibutton.h"
 #include "tests/support/zqrunninggame.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
@@ -265,6 +266,21 @@ TEST(KarvoMainScene, AsksForFramesOnlyWhileAStoneBurnsOrTheDimmingSettles) {
   EXPECT_EQ(1, app.IsAnimating()) << "a burning stone";
   game->EndGame();
   EXPECT_EQ(0, app.IsAnimating()) << "the game left: its stones are not shown";
+}
+
+// What the shell does when the window loses focus with the button held on
+// the start button: the button lets go of its pressed look and no game starts.
+TEST(KarvoMainScene, ACancelledPressOnTheStartButtonLetsGoAndStartsNothing) {
+  ZQTest::RunningGame running;
+  ASSERT_TRUE(running.Ready());
+  ZQ::KarvoMain& app = running.App();
+  const ZQ::UIButton* start = ZQ::UILayer::GetSingleton()->m_pBtnStart;
+  app.OnMouseMove(690, 270);
+  app.OnMouseDown(0);
+  EXPECT_FLOAT_EQ(795 / 1024.0f, start->GetTexCoords()[0]) << "pressed";
+  app.CancelPress();
+  EXPECT_FLOAT_EQ(345 / 1024.0f, start->GetTexCoords()[0]) << "normal again";
+  EXPECT_EQ(0, ZQ::GameLayer::GetSingleton()->IsPlaying());
 }
 
 TEST(KarvoMain, InitGivesEachLayerTheSizeTwice) {
