@@ -3,6 +3,8 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
+#include <algorithm>
+
 #include "gfx/zqbaselayer.h"
 #include "core/zqconfiginfo.h"
 #include "game/zqgamelayer.h"
@@ -12,8 +14,12 @@
 namespace ZQ {
 
 namespace {
+
 const wchar_t kConfigPath[] = L".config";
-}
+// Where the layers see the pointer when a press ends without a click.
+const float kNowhere = -1.0f;
+
+}  // namespace
 
 KarvoMain::KarvoMain() : m_pConfig(new ConfigInfo), m_pResources(new ResourceManager) {
   GameLayer* game = new GameLayer;
@@ -45,13 +51,19 @@ void KarvoMain::ReplaceLayers(BaseLayer* gameLayer, BaseLayer* uiLayer) {
 void KarvoMain::StoreSize(int width, int height) {
   m_nWidth = width;
   m_nHeight = height;
-  m_fAspect = static_cast<float>(height) / static_cast<float>(width);
+  // Whole blocks of 4 x 3 pixels, so the layers' width in layer units is
+  // exactly 4/3 and a 4:3 window is filled to the last pixel.
+  const int block = std::max(0, std::min(width / 4, height / 3));
+  m_Viewport[2] = 4 * block;
+  m_Viewport[3] = 3 * block;
+  m_Viewport[0] = (width - m_Viewport[2]) / 2;
+  m_Viewport[1] = (height - m_Viewport[3]) / 2;
 }
 
 int KarvoMain::Init(int width, int height) {
   StoreSize(width, height);
-  m_pGameLayer->SetClientSize(width, height);
-  m_pUILayer->SetClientSize(width, height);
+  m_pGameLayer->SetClientSize(m_Viewport[2], m_Viewport[3]);
+  m_pUILayer->SetClientSize(m_Viewport[2], m_Viewport[3]);
   if (!m_pConfig->Load(kConfigPath)) return 0;
   if (!m_pGameLayer->Init()) return 0;
   if (!m_pUILayer->Init()) return 0;
@@ -67,13 +79,23 @@ int KarvoMain::Shutdown() {
 }
 
 void KarvoMain::Render() {
+  float before[4], after[4];
+  glGetFloatv(GL_CURRENT_COLOR, before);
   if (m_pGameLayer) m_pGameLayer->Render();
   if (m_pUILayer) m_pUILayer->Render();
+  glGetFloatv(GL_CURRENT_COLOR, after);
+  m_bColourSettled = std::equal(before, before + 4, after);
+}
+
+int KarvoMain::IsAnimating() const {
+  if (!m_bColourSettled) return 1;
+  return (m_pGameLayer && m_pGameLayer->IsAnimating()) || (m_pUILayer && m_pUILayer->IsAnimating());
 }
 
 void KarvoMain::OnSize(int width, int height) {
   StoreSize(width, height);
-  glViewport(0, 0, width, height);
+  // The clear still reaches the whole client area: black around the scene.
+  glViewport(m_Viewport[0], m_Viewport[1], m_Viewport[2], m_Viewport[3]);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
@@ -81,8 +103,8 @@ void KarvoMain::OnSize(int width, int height) {
   gluLookAt(0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
-  if (m_pGameLayer) m_pGameLayer->OnSize(width, height);
-  if (m_pUILayer) m_pUILayer->OnSize(width, height);
+  if (m_pGameLayer) m_pGameLayer->OnSize(m_Viewport[2], m_Viewport[3]);
+  if (m_pUILayer) m_pUILayer->OnSize(m_Viewport[2], m_Viewport[3]);
 }
 
 // Offers an event to the UI layer, and to the game layer only when the UI
@@ -94,19 +116,38 @@ void KarvoMain::Route(Event event) {
   if (m_pGameLayer && !consumed) event(m_pGameLayer);
 }
 
-void KarvoMain::OnMouseMove(uint16_t px, uint16_t py) {
-  // Layer units: the client height is 1.0 and y grows upwards.
-  float x = static_cast<float>(px) / (static_cast<float>(m_nWidth) * m_fAspect);
-  float y = 1.0f - static_cast<float>(py) / static_cast<float>(m_nHeight);
+void KarvoMain::RouteMove(float x, float y) {
   Route([x, y](BaseLayer* layer) { return layer->OnMouseMove(x, y); });
 }
 
+void KarvoMain::OnMouseMove(uint16_t px, uint16_t py) {
+  // Step 1. Pixels from the viewport's top-left corner; its edges count as inside.
+  const int left = m_Viewport[0];
+  const int top = m_nHeight - m_Viewport[1] - m_Viewport[3];
+  const int dx = px - left, dy = py - top;
+  m_bPointerInScene = m_Viewport[3] > 0 && dx >= 0 && dx <= m_Viewport[2] && dy >= 0 && dy <= m_Viewport[3];
+  if (!m_bPointerInScene) return;
+
+  // Step 2. Layer units: the viewport's height is 1.0 and y grows upwards.
+  const float height = static_cast<float>(m_Viewport[3]);
+  RouteMove(static_cast<float>(dx) / height, 1.0f - static_cast<float>(dy) / height);
+}
+
+void KarvoMain::OnMouseAway() { m_bPointerInScene = 0; }
+
 void KarvoMain::OnMouseDown(uint16_t button) {
+  if (!m_bPointerInScene) return;
   Route([button](BaseLayer* layer) { return layer->OnMouseDown(button); });
 }
 
 void KarvoMain::OnMouseUp(uint16_t button) {
+  if (!m_bPointerInScene) {
+    CancelPress();
+    return;
+  }
   Route([button](BaseLayer* layer) { return layer->OnMouseUp(button); });
 }
+
+void KarvoMain::CancelPress() { RouteMove(kNowhere, kNowhere); }
 
 }  // namespace ZQ

@@ -1,6 +1,10 @@
 // The application object: owns the settings, the resource manager and the two
 // screen layers, turns pixel positions into layer units, offers every pointer
 // event to the UI layer first and draws the game layer under the UI layer.
+//
+// The layers see a 4:3 scene whatever the window's shape: the largest 4:3
+// viewport that fits the client area, centred, with black around it. In a
+// 4:3 window that is the whole client area.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +30,25 @@ class KarvoMain : public Singleton<KarvoMain> {
   // Releases the UI layer, then the game layer, then writes the settings; 1.
   int Shutdown();
   virtual void Render();
+  // 1 when the next frame would not look like the last although no input
+  // came: a layer animates, or the last frame left another current colour
+  // than it found (a modal dialog's grey reaches what lies under it one frame
+  // late).
+  int IsAnimating() const;
   void OnSize(int width, int height);
-  // px, py in client pixels from the top-left corner.
+  // px, py in client pixels from the top-left corner. A position outside the
+  // scene reaches no layer; it leaves the pointer away from the scene.
   void OnMouseMove(uint16_t px, uint16_t py);
+  // The pointer is somewhere outside the client area.
+  void OnMouseAway();
+  // Presses and releases go where the last position inside the scene left
+  // the pointer. A press with the pointer away reaches no layer; a release
+  // with it away ends the press as CancelPress does.
   void OnMouseDown(uint16_t button);
   void OnMouseUp(uint16_t button);
+  // Ends a press without a click: the layers see the pointer go far outside
+  // the scene, so a drag stops and a pressed button lets go.
+  void CancelPress();
 
   int GetWidth() const { return m_nWidth; }
   int GetHeight() const { return m_nHeight; }
@@ -41,13 +59,17 @@ class KarvoMain : public Singleton<KarvoMain> {
   void ReplaceLayers(BaseLayer* gameLayer, BaseLayer* uiLayer);
 
  private:
+  // Stores the client size and places the scene's viewport in it.
   void StoreSize(int width, int height);
+  void RouteMove(float x, float y);
   template <typename Event>
   void Route(Event event);
 
   int m_nWidth = 0;
   int m_nHeight = 0;
-  float m_fAspect = 0.0f;  // m_nHeight / m_nWidth
+  int m_Viewport[4] = {0, 0, 0, 0};  // x, y from the bottom, width, height in pixels
+  int m_bPointerInScene = 1;
+  int m_bColourSettled = 1;  // the last frame ended in the colour it began with
   ConfigInfo* m_pConfig = nullptr;
   ResourceManager* m_pResources = nullptr;
   BaseLayer* m_pGameLayer = nullptr;

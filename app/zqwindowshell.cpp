@@ -16,10 +16,15 @@
 #include "core/zqdiag.h"
 #include "app/zqglreport.h"
 #include "app/zqkarvomain.h"
+#include "app/zqshellhooks.h"
 #include "core/zqstudio.h"
 #include "core/zqtext.h"
 
 extern char** environ;
+
+// From GLFW's native-access header, which would also want the Xrandr headers
+// for this one declaration. Its X11 Window is an XID, an unsigned long.
+extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
 
 namespace ZQ {
 
@@ -29,13 +34,21 @@ using Clock = std::chrono::steady_clock;
 
 const int kClientWidth = 800;
 const int kClientHeight = 600;
+// Half the designed size: smaller, the captions are no longer readable.
+const int kMinimumWidth = 400;
+const int kMinimumHeight = 300;
 const auto kFramePeriod = std::chrono::milliseconds(100);
 const wchar_t kIconFile[] = L"ZQKarvoEx.ico";
 
-// The shell's process-wide state: the window (which carries its context) and
-// whether a frame has been asked for since the last one.
+// The shell's process-wide state: the window (which carries its context),
+// whether a frame has been asked for since the last one, when the next tick
+// falls, whether the application saw a left press that has not ended yet,
+// and the frames drawn.
 GLFWwindow* g_pWindow = nullptr;
 bool g_bFrameRequested = false;
+Clock::time_point g_NextTick;
+bool g_bLeftHeld = false;
+unsigned g_nFrames = 0;
 // Set by a termination signal (a desktop logging out, Ctrl+C in a terminal):
 // the loop wakes at least every tick and then leaves the normal way, so the
 // settings are still written.
@@ -50,6 +63,7 @@ void DrawFrame() {
   glFlush();
   glfwSwapBuffers(g_pWindow);
   g_bFrameRequested = false;
+  ++g_nFrames;
 }
 
 void RequestFrame() { g_bFrameRequested = true; }
@@ -95,101 +109,165 @@ void SetWindowIcon() {
   glfwSetWindowIcon(g_pWindow, 1, &image);
 }
 
-// Pointer positions arrive in window coordinates; the application works in
-// framebuffer pixels, which differ on a scaled (HiDPI) screen.
-void OnCursorPos(GLFWwindow* window, double x, double y) {
-  int windowWidth, windowHeight, framebufferWidth, framebufferHeight;
-  glfwGetWindowSize(window, &windowWidth, &windowHeight);
-  glfwGetFramebufferSize(window, &framebufferWidth, &framebufferHeight);
-  if (windowWidth > 0 && windowHeight > 0) {
-    x *= static_cast<double>(framebufferWidth) / windowWidth;
-    y *= static_cast<double>(framebufferHeight) / windowHeight;
-  }
-  // Only the low 16 bits travel, read as unsigned, as in a window message.
-  auto px = static_cast<uint16_t>(static_cast<int>(x));
-  auto py = static_cast<uint16_t>(static_cast<int>(y));
-  if (KarvoMain* app = KarvoMain::GetSingleton()) app->OnMouseMove(px, py);
-  RequestFrame();
+void CursorPosCallback(GLFWwindow*, double x, double y) { Shell::OnCursorPos(x, y); }
 
-  wchar_t caption[128];
-  std::swprintf(caption, 128, L"ZQKarvo官方绿色版3.0[%u,%u] %ls", static_cast<unsigned>(px),
-                static_cast<unsigned>(py), kStudioAddress);
-  glfwSetWindowTitle(window, ToUtf8(caption).c_str());
+void MouseButtonCallback(GLFWwindow*, int button, int action, int) {
+  if (button == GLFW_MOUSE_BUTTON_LEFT) Shell::OnLeftButton(action == GLFW_PRESS);
 }
 
-void OnMouseButton(GLFWwindow*, int button, int action, int) {
-  if (button != GLFW_MOUSE_BUTTON_LEFT) return;
-  KarvoMain* app = KarvoMain::GetSingleton();
-  if (app && action == GLFW_PRESS) app->OnMouseDown(0);
-  if (app && action == GLFW_RELEASE) app->OnMouseUp(0);
-  RequestFrame();
-}
+void FocusCallback(GLFWwindow*, int focused) { Shell::OnFocus(focused); }
 
-void OnFramebufferSize(GLFWwindow*, int width, int height) {
-  if (KarvoMain* app = KarvoMain::GetSingleton()) app->OnSize(width, height);
-}
+void FramebufferSizeCallback(GLFWwindow*, int width, int height) { Shell::OnFramebufferSize(width, height); }
 
-void OnRefresh(GLFWwindow*) { RequestFrame(); }
-
-int CreateMainWindow() {
-  g_pWindow = CreateContextWindow(kClientWidth, kClientHeight, ToUtf8(L"宇宙第一帅哥登场").c_str());
-  return g_pWindow != nullptr;
-}
-
-int InitGL() {
-  glfwMakeContextCurrent(g_pWindow);
-  GLenum error = glewInit();
-  if (error != GLEW_OK) {
-    Diag(L"glewInit error[%08X] \n", static_cast<unsigned>(error));
-    return 0;
-  }
-  if (!ReportGLVersion()) return 0;
-  RequestFrame();
-  return 1;
-}
+void RefreshCallback(GLFWwindow*) { Shell::OnRefresh(); }
 
 void InstallCallbacks() {
-  glfwSetCursorPosCallback(g_pWindow, OnCursorPos);
-  glfwSetMouseButtonCallback(g_pWindow, OnMouseButton);
-  glfwSetFramebufferSizeCallback(g_pWindow, OnFramebufferSize);
-  glfwSetWindowRefreshCallback(g_pWindow, OnRefresh);
+  glfwSetCursorPosCallback(g_pWindow, CursorPosCallback);
+  glfwSetMouseButtonCallback(g_pWindow, MouseButtonCallback);
+  glfwSetWindowFocusCallback(g_pWindow, FocusCallback);
+  glfwSetFramebufferSizeCallback(g_pWindow, FramebufferSizeCallback);
+  glfwSetWindowRefreshCallback(g_pWindow, RefreshCallback);
 }
 
-// Draws a frame whenever one was asked for (the first one right after the
-// window shows), then waits for input up to the next 100 ms tick.
+int InitGLEW() {
+  glfwMakeContextCurrent(g_pWindow);
+  GLenum error = glewInit();
+  if (error == GLEW_OK) return 1;
+  Diag(L"glewInit error[%08X] \n", static_cast<unsigned>(error));
+  return 0;
+}
+
+// Runs passes until the window is asked to close or a signal comes.
 void RunMessageLoop() {
-  Clock::time_point nextTick = Clock::now() + kFramePeriod;
-  while (!glfwWindowShouldClose(g_pWindow) && !g_bTerminate) {
-    if (g_bFrameRequested) DrawFrame();
-    double wait = std::chrono::duration<double>(nextTick - Clock::now()).count();
-    if (wait > 0.0) glfwWaitEventsTimeout(wait);
-    Clock::time_point now = Clock::now();
-    if (now >= nextTick) {
-      // A slow frame (a long search) skips the ticks it missed.
-      nextTick = now + kFramePeriod;
-      RequestFrame();
-    }
+  while (Shell::RunPass()) {
   }
   // The window is going away at the player's request: the counterpart of its
   // destroy message. A signal is no such request, so no browser opens then.
   if (!g_bTerminate) OpenStudioPage();
 }
 
-void ReleaseGL() {
-  glfwMakeContextCurrent(nullptr);
-  glfwDestroyWindow(g_pWindow);
-  g_pWindow = nullptr;
-}
-
 int ShutdownApplication(KarvoMain* app) {
   app->Shutdown();
   delete app;
-  ReleaseGL();
+  Shell::CloseWindow();
   glfwTerminate();
   return 0;
 }
 
 }  // namespace
+
+namespace Shell {
+
+int OpenWindow(int width, int height) {
+  if (!glfwInit()) {
+    Diag(L"cannot open a window: no display is available \n");
+    return 0;
+  }
+  g_pWindow = CreateContextWindow(width, height, ToUtf8(L"宇宙第一帅哥登场").c_str());
+  if (!g_pWindow) return 0;
+  glfwSetWindowSizeLimits(g_pWindow, kMinimumWidth, kMinimumHeight, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (!InitGLEW()) return 0;
+  InstallCallbacks();
+  g_bLeftHeld = false;
+  g_nFrames = 0;
+  g_NextTick = Clock::now() + kFramePeriod;
+  RequestFrame();
+  return 1;
+}
+
+void CloseWindow() {
+  glfwMakeContextCurrent(nullptr);
+  if (g_pWindow) glfwDestroyWindow(g_pWindow);
+  g_pWindow = nullptr;
+}
+
+void OnCursorPos(double x, double y) {
+  // Positions arrive in window coordinates; the application works in
+  // framebuffer pixels, which differ on a scaled (HiDPI) screen.
+  int windowWidth, windowHeight, framebufferWidth, framebufferHeight;
+  glfwGetWindowSize(g_pWindow, &windowWidth, &windowHeight);
+  glfwGetFramebufferSize(g_pWindow, &framebufferWidth, &framebufferHeight);
+  if (windowWidth > 0 && windowHeight > 0) {
+    x *= static_cast<double>(framebufferWidth) / windowWidth;
+    y *= static_cast<double>(framebufferHeight) / windowHeight;
+  }
+  KarvoMain* app = KarvoMain::GetSingleton();
+  // While a button is held X reports the pointer beyond the window too; the
+  // window system this game was made for never did, and a dialog dragged
+  // along would leave the screen.
+  if (x < 0.0 || y < 0.0 || x >= framebufferWidth || y >= framebufferHeight) {
+    if (app) app->OnMouseAway();
+    return;
+  }
+  // Only the low 16 bits travel, read as unsigned, as in a window message.
+  auto px = static_cast<uint16_t>(static_cast<int>(x));
+  auto py = static_cast<uint16_t>(static_cast<int>(y));
+  if (app) app->OnMouseMove(px, py);
+  RequestFrame();
+
+  wchar_t caption[128];
+  std::swprintf(caption, 128, L"ZQKarvo官方绿色版3.0[%u,%u] %ls", static_cast<unsigned>(px),
+                static_cast<unsigned>(py), kStudioAddress);
+  glfwSetWindowTitle(g_pWindow, ToUtf8(caption).c_str());
+}
+
+void OnLeftButton(int pressed) {
+  // A release reaches the application only as the end of a press it saw:
+  // GLFW makes one up for a held button when the window loses focus (the
+  // press was ended then), and the real one may still follow.
+  if (!pressed && !g_bLeftHeld) return;
+  g_bLeftHeld = pressed;
+  KarvoMain* app = KarvoMain::GetSingleton();
+  if (app && pressed) app->OnMouseDown(0);
+  if (app && !pressed) app->OnMouseUp(0);
+  RequestFrame();
+}
+
+void OnFocus(int focused) {
+  // Switching windows with the button held is no click: the press ends
+  // without one, so nothing stays pressed or dragged.
+  if (focused || !g_bLeftHeld) return;
+  g_bLeftHeld = false;
+  if (KarvoMain* app = KarvoMain::GetSingleton()) app->CancelPress();
+  RequestFrame();
+}
+
+void OnFramebufferSize(int width, int height) {
+  if (KarvoMain* app = KarvoMain::GetSingleton()) app->OnSize(width, height);
+  RequestFrame();
+}
+
+void OnRefresh() { RequestFrame(); }
+
+int RunPass() {
+  // Step 1. Every pending event first, however long the last frame took, so
+  // a close request or the pointer is never starved by slow frames.
+  const double wait = std::chrono::duration<double>(g_NextTick - Clock::now()).count();
+  if (!g_bFrameRequested && wait > 0.0)
+    glfwWaitEventsTimeout(wait);
+  else
+    glfwPollEvents();
+  if (glfwWindowShouldClose(g_pWindow) || g_bTerminate) return 0;
+
+  // Step 2. At a tick, a frame only when the picture changes by itself; a
+  // slow frame (a long search) skips the ticks it missed.
+  const Clock::time_point now = Clock::now();
+  if (now >= g_NextTick) {
+    g_NextTick = now + kFramePeriod;
+    KarvoMain* app = KarvoMain::GetSingleton();
+    if (app && app->IsAnimating()) RequestFrame();
+  }
+
+  // Step 3. The frame.
+  if (g_bFrameRequested) DrawFrame();
+  return 1;
+}
+
+unsigned FramesDrawn() { return g_nFrames; }
+
+unsigned long NativeWindow() { return glfwGetX11Window(g_pWindow); }
+
+}  // namespace Shell
 
 GLFWwindow* CreateContextWindow(int width, int height, const char* title) {
   glfwDefaultWindowHints();
@@ -209,26 +287,17 @@ GLFWwindow* CreateContextWindow(int width, int height, const char* title) {
 }
 
 int RunWindowShell() {
-  if (!glfwInit()) {
-    Diag(L"cannot open a window: no display is available \n");
-    return 1;
-  }
-  if (!CreateMainWindow()) {
+  if (!Shell::OpenWindow(kClientWidth, kClientHeight) || !ReportGLVersion()) {
+    Shell::CloseWindow();
     glfwTerminate();
     return 1;
   }
   SetWindowIcon();
-  if (!InitGL()) {
-    ReleaseGL();
-    glfwTerminate();
-    return 1;
-  }
   auto* app = new KarvoMain;
   if (!app->Init(kClientWidth, kClientHeight)) {
     ShutdownApplication(app);
     return 1;
   }
-  InstallCallbacks();
   // On a scaled (HiDPI) screen the framebuffer is larger than the 800 x 600
   // that Init assumed, and no size event will come to say so.
   int framebufferWidth, framebufferHeight;

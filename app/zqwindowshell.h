@@ -1,7 +1,8 @@
 // The program's only contact with the windowing system (GLFW 3 on X11): one
-// window with a double-buffered compatibility OpenGL context, a frame every
-// 100 ms and after every refresh request and pointer event, the pointer's
-// position in the caption, and the studio's page opened when the window goes.
+// window with a double-buffered compatibility OpenGL context, a frame after
+// every refresh request, resize and pointer event and at every 100 ms tick
+// while the picture changes by itself (none at rest), the pointer's position
+// in the caption, and the studio's page opened when the window goes.
 #pragma once
 
 struct GLFWwindow;

@@ -40,6 +40,9 @@ int ChessObject::SetCell(int x, int y) {
   m_fPosY = pos[1];
   BuildAnimations(layer->GetChessTexture());
   m_nFrame = 0;
+  // The beat starts now. Left at 0, the last advance would lie ahead of the
+  // count once that passes 2^31, and no frame would ever follow.
+  m_nLastTick = TickCount();
   m_bLoop = 1;
   m_bAnimate = 1;
   SetAnimation(kNormal);
@@ -89,6 +92,12 @@ void ChessObject::Render() {
     m_nLastTick = now;
     ++m_nFrame;
   }
+}
+
+int ChessObject::IsAnimating() const {
+  if (!m_bAnimate) return 0;
+  auto found = m_Animations.find(m_sAnimation);
+  return found != m_Animations.end() && found->second.size() > 1;
 }
 
 void ChessObject::DrawSprite(const SpriteFrame& frame) {

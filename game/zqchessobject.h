@@ -43,7 +43,7 @@ class ChessObject {
   const std::wstring& GetAnimation() const { return m_sAnimation; }
 
   // Stands the stone on cell (x, y) with "normal" current from frame 0,
-  // looping. 0 when the game layer cannot be reached.
+  // looping, its beat starting now. 0 when the game layer cannot be reached.
   int SetCell(int x, int y);
   // Neither the frame index nor the time of the last advance changes, so a
   // switch continues the running beat.
@@ -54,6 +54,8 @@ class ChessObject {
   // has passed since the last advance.
   virtual void Render();
   virtual void DrawSprite(const SpriteFrame& frame);
+  // 1 when the current animation has more than one frame to show in turn.
+  int IsAnimating() const;
 
  private:
   void BuildAnimations(uint32_t texture);

@@ -420,6 +420,14 @@ void GameLayer::DrawHover() {
   DrawPicture(m_nTextureChess, SpriteSquare(pos, pitch), FlippedVertically(Sheet::TexCoords(marker)));
 }
 
+int GameLayer::IsAnimating() const {
+  if (!m_bPlaying) return 0;
+  for (const ChessObject* stone : m_ShowingList) {
+    if (stone && stone->IsAnimating()) return 1;
+  }
+  return 0;
+}
+
 void GameLayer::DrawStones() {
   for (ChessObject* stone : m_ShowingList) {
     if (stone) stone->Render();

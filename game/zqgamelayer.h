@@ -41,6 +41,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   // The player's click at the last pointer position; never consumes it.
   virtual int OnMouseUp(uint16_t button) override;
   virtual void Render() override;
+  // A stone shown with a running animation (the decisive stone's flame).
+  virtual int IsAnimating() const override;
   virtual void DrawBackground();
   virtual void DrawBoard();
   virtual void DrawHover();

@@ -38,6 +38,8 @@ int BaseLayer::OnMouseDown(uint16_t) { return 0; }
 
 int BaseLayer::OnMouseUp(uint16_t) { return 0; }
 
+int BaseLayer::IsAnimating() const { return 0; }
+
 void BaseLayer::BeginLayerUnits() {
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();

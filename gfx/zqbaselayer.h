@@ -1,8 +1,9 @@
 // The interface through which KarvoMain drives a screen layer, and the
 // textured-quad helpers that the layers and the stones draw with.
 //
-// Layer units: origin at the lower-left corner of the client area, y up, the
-// client height is 1.0 and the width is client width / client height.
+// Layer units: origin at the lower-left corner of the viewport that the
+// application gives the layers, y up, the viewport's height is 1.0 and its
+// width is its width in pixels / its height in pixels.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include "gfx/zqquad.h"
 
 namespace ZQ {
+
+// The application shows the layers in a 4:3 viewport whatever the window's
+// shape, so the whole scene spans kSceneWidth by 1 layer units.
+constexpr float kSceneWidth = 4.0f / 3.0f;
 
 class BaseLayer {
  public:
@@ -37,6 +42,9 @@ class BaseLayer {
   // Indexed textured triangles from client arrays; binds nothing, sets no colour.
   virtual void DrawTriangles(const float* xyz, int vertexCount, const float* uv,
                              const uint16_t* indices, int indexCount);
+  // 1 while the layer's picture changes by itself (an animation runs), so
+  // that frames must go on without input; the base layer never animates.
+  virtual int IsAnimating() const;
 
   float GetAspect() const { return m_fAspect; }
   const float* GetViewRect() const { return m_ViewRect; }

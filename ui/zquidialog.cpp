@@ -2,6 +2,9 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
+#include "gfx/zqbaselayer.h"
 #include "gfx/zqfont.h"
 #include "ui/zquibutton.h"
 #include "ui/zquievent.h"
@@ -65,8 +68,10 @@ void UIDialog::OnCreate() {
 }
 
 void UIDialog::DragTo(float x, float y) {
-  SetX(x - m_fDragX);
-  SetY(y - m_fDragY);
+  // The whole rectangle stays in the scene: a dialog dragged out of sight
+  // would still be modal, and nothing could be clicked again.
+  SetX(std::clamp(x - m_fDragX, 0.0f, std::max(0.0f, kSceneWidth - GetWidth())));
+  SetY(std::clamp(y - m_fDragY, 0.0f, std::max(0.0f, 1.0f - GetHeight())));
 }
 
 void UIDialog::DrawDialog() {

@@ -42,7 +42,8 @@ class UIDialog : public UIPlane {
   // Builds the contents at the first Show. Derived dialogs call this first,
   // then create and add their widgets.
   virtual void OnCreate();
-  // Puts the lower-left corner at (x, y) minus the grab offset.
+  // Puts the lower-left corner at (x, y) minus the grab offset, or as near
+  // as keeps the whole rectangle inside the scene.
   virtual void DragTo(float x, float y);
   // The plane with its widgets, then the title.
   virtual void DrawDialog();

@@ -1,7 +1,16 @@
-# Shared steps of the end-to-end tests, sourced by them: a scratch folder, a
-# player's working directory, a stand-in for the desktop's opener, and
-# starting the game until its window shows.
-# Expects: $program (the game), $root (the folder that holds Data/).
+# Shared steps of the end-to-end tests, sourced by them with their own
+# arguments (the game, the window closer, the board geometry printer) from the
+# folder that holds Data/: a scratch folder, a player's working directory, a
+# stand-in for the desktop's opener, and starting the game until its window
+# shows.
+
+program=$1
+closer=$2
+# "first-x first-y pitch" of the board's lines in layer units, for zqscreenshot.py.
+export ZQ_BOARD_GEOMETRY
+ZQ_BOARD_GEOMETRY=$("$3")
+root=$(pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 scratch=$(mktemp -d)
 chmod 755 "$scratch"

@@ -1,60 +1,29 @@
 #include "app/zqkarvomain.h"
 
+#include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "gfx/zqbaselayer.h"
 #include "core/zqconfiginfo.h"
+#include "game/zqchessobject.h"
+#include "game/zqgamelayer.h"
+#include "gfx/zqsheetlayout.h"
+#include "screens/zqaboutdlg.h"
+#include "screens/zquilayer.h"
+#include "ui/zquibutton.h"
+#include "tests/support/zqrunninggame.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
 #include "tests/support/zqtempdir.h"
+#include "tests/app/zqrecordingapp.h"
 
 namespace {
 
-// A layer that records what reaches it and consumes what it is told to.
-class RecordingLayer : public ZQ::BaseLayer {
- public:
-  RecordingLayer(std::vector<std::string>* log, const char* name) : m_pLog(log), m_strName(name) {}
-
-  int OnMouseMove(float x, float y) override {
-    ZQ::BaseLayer::OnMouseMove(x, y);
-    Record("move");
-    return m_bConsume;
-  }
-  int OnMouseDown(uint16_t) override { return Record("down"), m_bConsume; }
-  int OnMouseUp(uint16_t) override { return Record("up"), m_bConsume; }
-  void OnSize(int width, int height) override {
-    ZQ::BaseLayer::OnSize(width, height);
-    Record("size");
-  }
-  void Render() override { Record("render"); }
-
-  int m_bConsume = 0;
-
- private:
-  void Record(const char* what) { m_pLog->push_back(m_strName + "." + what); }
-  std::vector<std::string>* m_pLog;
-  std::string m_strName;
-};
-
-class TestApp : public ZQ::KarvoMain {
- public:
-  TestApp() {
-    m_pGame = new RecordingLayer(&m_Log, "game");
-    m_pUI = new RecordingLayer(&m_Log, "ui");
-    ReplaceLayers(m_pGame, m_pUI);
-  }
-  void DropUILayer() {
-    ReplaceLayers(m_pGame = new RecordingLayer(&m_Log, "game"), nullptr);
-    m_pUI = nullptr;
-  }
-
-  std::vector<std::string> m_Log;
-  RecordingLayer* m_pGame;
-  RecordingLayer* m_pUI;
-};
+using ZQTest::RecordingApp;
 
 class KarvoMainTest : public ::testing::Test {
  protected:
@@ -68,7 +37,7 @@ class KarvoMainTest : public ::testing::Test {
   ZQTest::ScopedChdir m_Chdir{m_Dir.Path()};
   ZQTest::DiagCapture m_Capture;
   ZQTest::GLContext m_Context;
-  TestApp m_App;
+  RecordingApp m_App;
 };
 
 struct PointerCase {
@@ -82,7 +51,6 @@ TEST_F(KarvoMainTest, ConvertsPixelsToLayerUnits) {
       {0, 600, 0.0f, 0.0f},      // one past the bottom row
       {800, 0, 4.0f / 3.0f, 1.0f},  // one past the right column
       {400, 300, 2.0f / 3.0f, 0.5f},
-      {65535, 65535, 65535.0f / 600.0f, 1.0f - 65535.0f / 600.0f},  // a negative position's low 16 bits
   };
   for (const PointerCase& c : cases) {
     m_App.OnMouseMove(c.px, c.py);
@@ -125,8 +93,8 @@ TEST_F(KarvoMainTest, DrawsTheGameLayerUnderTheUILayer) {
 TEST_F(KarvoMainTest, ResizingReachesBothLayersAndSurvivesAZeroSize) {
   m_App.OnSize(1000, 500);
   EXPECT_EQ((std::vector<std::string>{"game.size", "ui.size"}), m_App.m_Log);
-  EXPECT_FLOAT_EQ(0.5f, m_App.m_pGame->GetAspect());
-  EXPECT_FLOAT_EQ(2.0f, m_App.m_pUI->GetViewRect()[2]);
+  EXPECT_FLOAT_EQ(0.75f, m_App.m_pGame->GetAspect()) << "the layers keep the 4:3 scene";
+  EXPECT_FLOAT_EQ(4.0f / 3.0f, m_App.m_pUI->GetViewRect()[2]);
 
   m_App.OnSize(0, 0);  // minimised
   m_App.OnMouseMove(5, 5);
@@ -136,13 +104,192 @@ TEST_F(KarvoMainTest, ResizingReachesBothLayersAndSurvivesAZeroSize) {
   EXPECT_FLOAT_EQ(0.5f, m_App.m_pUI->GetMouseY());
 }
 
+// The scene's viewport and its pixels' layer units at windows of several
+// shapes: the largest centred 4:3 rectangle of whole 4 x 3 pixel blocks.
+struct SceneCase {
+  const char* name;
+  int width, height;
+  int viewport[4];  // x, y from the bottom, width, height
+};
+
+const SceneCase kScenes[] = {
+    {"4:3, the whole window", 800, 600, {0, 0, 800, 600}},
+    {"16:9, black left and right", 1280, 720, {160, 0, 960, 720}},
+    {"3:4, black above and below", 600, 800, {0, 175, 600, 450}},
+    {"a pixel too wide and high", 801, 601, {0, 0, 800, 600}},
+    {"the smallest window", 400, 300, {0, 0, 400, 300}},
+};
+
+TEST_F(KarvoMainTest, ShowsTheWhole4To3SceneCentredInAnyWindow) {
+  for (const SceneCase& c : kScenes) {
+    SCOPED_TRACE(c.name);
+    m_App.OnSize(c.width, c.height);
+    int viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(std::vector<int>(c.viewport, c.viewport + 4), std::vector<int>(viewport, viewport + 4));
+    EXPECT_EQ(0.75f, m_App.m_pGame->GetAspect());
+    EXPECT_EQ(ZQ::kSceneWidth, m_App.m_pUI->GetViewRect()[2]);
+
+    // The viewport's corners, counted from the window's top-left pixel.
+    const int left = c.viewport[0], top = c.height - c.viewport[1] - c.viewport[3];
+    const int right = left + c.viewport[2], bottom = top + c.viewport[3];
+    const PointerCase inside[] = {
+        {static_cast<uint16_t>(left), static_cast<uint16_t>(top), 0.0f, 1.0f},
+        {static_cast<uint16_t>(right), static_cast<uint16_t>(bottom), ZQ::kSceneWidth, 0.0f},
+        {static_cast<uint16_t>((left + right) / 2), static_cast<uint16_t>((top + bottom) / 2), 2.0f / 3.0f, 0.5f},
+    };
+    for (const PointerCase& p : inside) {
+      m_App.OnMouseMove(p.px, p.py);
+      EXPECT_NEAR(p.x, m_App.m_pGame->GetMouseX(), 1e-6) << p.px << "," << p.py;
+      EXPECT_NEAR(p.y, m_App.m_pGame->GetMouseY(), 1e-6) << p.px << "," << p.py;
+    }
+
+    // Beside the scene (in the black, or the low 16 bits of a position left
+    // of the window) the pointer reaches no layer.
+    m_App.m_Log.clear();
+    m_App.OnMouseMove(static_cast<uint16_t>(right + 1), static_cast<uint16_t>(top));
+    m_App.OnMouseMove(static_cast<uint16_t>(left), static_cast<uint16_t>(bottom + 1));
+    m_App.OnMouseMove(65535, 65535);
+    EXPECT_TRUE(m_App.m_Log.empty()) << m_App.m_Log.front();
+  }
+}
+
+TEST_F(KarvoMainTest, APressEndsWithoutAClickWhenThePointerIsAwayOrTheShellCancelsIt) {
+  struct Case {
+    const char* name;
+    void (*end)(ZQ::KarvoMain&);
+  };
+  const Case cases[] = {
+      {"released beside the scene", [](ZQ::KarvoMain& app) {
+         app.OnMouseMove(1200, 300);
+         app.OnMouseUp(0);
+       }},
+      {"released outside the window", [](ZQ::KarvoMain& app) {
+         app.OnMouseAway();
+         app.OnMouseUp(0);
+       }},
+      {"cancelled", [](ZQ::KarvoMain& app) { app.CancelPress(); }},
+  };
+  m_App.OnSize(1280, 720);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_App.OnMouseMove(640, 360);
+    m_App.m_Log.clear();
+    m_App.OnMouseDown(0);
+    c.end(m_App);
+    EXPECT_EQ((std::vector<std::string>{"ui.down", "game.down", "ui.move", "game.move"}), m_App.m_Log);
+    EXPECT_LT(m_App.m_pUI->GetMouseX(), 0.0f) << "the layers see the pointer go far away";
+    EXPECT_LT(m_App.m_pUI->GetMouseY(), 0.0f);
+  }
+
+  // With the pointer away a press reaches no layer either.
+  m_App.OnMouseAway();
+  m_App.m_Log.clear();
+  m_App.OnMouseDown(0);
+  EXPECT_TRUE(m_App.m_Log.empty());
+}
+
+// Until the picture stops changing by itself, frames must go on: while a layer
+// animates, and once more after a frame that left another current colour than
+// it found (a modal dialog's grey dims the layers below only in the next frame).
+TEST_F(KarvoMainTest, AnimatesWhileALayerDoesOrTheColourHasNotSettled) {
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  m_App.Render();
+  EXPECT_EQ(0, m_App.IsAnimating());
+  m_App.m_pGame->m_bAnimating = 1;
+  EXPECT_EQ(1, m_App.IsAnimating());
+  m_App.m_pGame->m_bAnimating = 0;
+
+  m_App.m_pUI->m_OnRender = [] { glColor4f(0.5f, 0.5f, 0.5f, 0.8f); };
+  m_App.Render();
+  EXPECT_EQ(1, m_App.IsAnimating()) << "the grey came after the game layer had drawn";
+  m_App.Render();
+  EXPECT_EQ(0, m_App.IsAnimating());
+}
+
+// The player's click on an intersection puts the stone there, whatever the
+// window's shape.
+TEST(KarvoMainScene, AClickLandsOnTheIntersectionUnderThePointer) {
+  ZQTest::RunningGame running;
+  ASSERT_TRUE(running.Ready());
+  ZQ::KarvoMain& app = running.App();
+  ZQ::GameLayer* game = ZQ::GameLayer::GetSingleton();
+  const struct {
+    int width, height;
+    int x, y;  // the intersection, x from the left, y from the bottom
+  } cases[] = {
+      {800, 600, 7, 7}, {1280, 720, 0, 0}, {1280, 720, 13, 2}, {600, 800, 14, 14}, {600, 800, 1, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.x) + "," +
+                 std::to_string(c.y));
+    app.OnSize(c.width, c.height);
+    int viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const int top = c.height - viewport[1] - viewport[3];
+    const float lx = ZQ::BoardLayout::IntersectionX(c.x), ly = ZQ::BoardLayout::IntersectionY(c.y);
+    game->NewGame();
+    app.OnMouseMove(static_cast<uint16_t>(std::lround(viewport[0] + lx * viewport[3])),
+                    static_cast<uint16_t>(std::lround(top + (1.0f - ly) * viewport[3])));
+    app.OnMouseDown(0);
+    app.OnMouseUp(0);
+    const ZQ::ChessObject* stone = game->GetStone(c.x, c.y);
+    ASSERT_NE(nullptr, stone);
+    EXPECT_EQ(2, stone->GetState()) << "the player's white stone";
+  }
+}
+
+// At rest the picture stays as it is; only a burning stone, or the frame
+// after a modal dialog's first, asks for frames without input.
+TEST(KarvoMainScene, AsksForFramesOnlyWhileAStoneBurnsOrTheDimmingSettles) {
+  ZQTest::RunningGame running;
+  ASSERT_TRUE(running.Ready());
+  ZQ::KarvoMain& app = running.App();
+  ZQ::GameLayer* game = ZQ::GameLayer::GetSingleton();
+  running.Frame();
+  EXPECT_EQ(0, app.IsAnimating()) << "the start screen";
+
+  ZQ::UILayer::GetSingleton()->m_pAboutDlg->Show();
+  running.Frame();
+  EXPECT_EQ(1, app.IsAnimating()) << "the board is dimmed from the next frame on";
+  running.Frame();
+  EXPECT_EQ(0, app.IsAnimating()) << "dimmed";
+  ZQ::UILayer::GetSingleton()->m_pAboutDlg->Hide();
+  running.Frame();
+  EXPECT_EQ(0, app.IsAnimating()) << "hiding gives the colour back at once";
+
+  game->NewGame();
+  ASSERT_EQ(1, game->PlaceStone(7, 7, ZQ::GameLayer::kWhitePool));
+  running.Frame();
+  EXPECT_EQ(0, app.IsAnimating()) << "mid-game";
+  ASSERT_EQ(1, game->MarkStone(7, 7, L"fire", 1));
+  EXPECT_EQ(1, app.IsAnimating()) << "a burning stone";
+  game->EndGame();
+  EXPECT_EQ(0, app.IsAnimating()) << "the game left: its stones are not shown";
+}
+
+// What the shell does when the window loses focus with the button held on
+// the start button: the button lets go of its pressed look and no game starts.
+TEST(KarvoMainScene, ACancelledPressOnTheStartButtonLetsGoAndStartsNothing) {
+  ZQTest::RunningGame running;
+  ASSERT_TRUE(running.Ready());
+  ZQ::KarvoMain& app = running.App();
+  const ZQ::UIButton* start = ZQ::UILayer::GetSingleton()->m_pBtnStart;
+  app.OnMouseMove(690, 270);
+  app.OnMouseDown(0);
+  EXPECT_FLOAT_EQ(795 / 1024.0f, start->GetTexCoords()[0]) << "pressed";
+  app.CancelPress();
+  EXPECT_FLOAT_EQ(345 / 1024.0f, start->GetTexCoords()[0]) << "normal again";
+  EXPECT_EQ(0, ZQ::GameLayer::GetSingleton()->IsPlaying());
+}
+
 TEST(KarvoMain, InitGivesEachLayerTheSizeTwice) {
   ZQTest::DiagCapture capture;
   ZQTest::GLContext context;
   ASSERT_TRUE(context.Ok());
   ZQTest::TempDir dir;
   ZQTest::ScopedChdir chdir(dir.Path());
-  TestApp app;
+  RecordingApp app;
   ASSERT_EQ(1, app.Init(800, 600));
   EXPECT_EQ((std::vector<std::string>{"game.size", "ui.size", "game.size", "ui.size"}), app.m_Log)
       << "once inside each layer's Init, once more at the end";

@@ -4,14 +4,7 @@
 # the game, and the options kept across a restart.
 # Usage: zqplay_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
 set -u
-program=$1
-closer=$2
-# "first-x first-y pitch" of the board's lines in layer units, for zqscreenshot.py too.
-export ZQ_BOARD_GEOMETRY
-ZQ_BOARD_GEOMETRY=$("$3")
-root=$(pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/zqe2elib.sh"
+source "$(dirname "$0")/zqe2elib.sh" "$@"
 
 shot="$scratch/shot"
 
@@ -23,9 +16,9 @@ click() {
 
 # click_cell X Y: a click on board intersection (X, Y), x from the left, y from the bottom.
 click_cell() {
-  local point
-  point=$(python3 "$here/zqscreenshot.py" intersection "$1" "$2")
-  click ${point}
+  local px py
+  read -r px py <<< "$(python3 "$here/zqscreenshot.py" intersection 800 600 "$1" "$2")"
+  click "$px" "$py"
 }
 
 # screenshot NAME: the client area, with the pointer parked off the board and the toolbar.

@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
-"""Reads screenshots of the game's 800 x 600 client area for the end-to-end tests.
+"""Reads screenshots of the game's client area for the end-to-end tests.
+
+The game shows its 4:3 scene in the largest centred viewport of whole 4 x 3
+pixel blocks; the geometry here follows from the picture's size.
 
   zqscreenshot.py stones SHOT.png
       one line "x,y,colour" per intersection that shows a stone (colour black or
-      white), sampled at four points 6 pixels diagonally around it, so a stone
-      drawn off its intersection is not recognised there.
+      white), sampled at four points 0.01 layer units diagonally around it (6
+      pixels in an 800 x 600 window), so a stone drawn off its intersection is
+      not recognised there.
   zqscreenshot.py diff A.png AX AY B.png BX BY W H
       the mean absolute difference (0..255) between two W x H crops.
-  zqscreenshot.py intersection X Y
-      "column row": the client pixel of board intersection (X, Y).
+  zqscreenshot.py mean SHOT.png X Y W H
+      the mean channel value (0..255) of a crop.
+  zqscreenshot.py intersection WIDTH HEIGHT X Y
+      "column row": the client pixel of board intersection (X, Y) in a window
+      whose client area is WIDTH x HEIGHT.
 ZQ_BOARD_GEOMETRY holds "first-x first-y pitch" of the board's lines in layer
 units, as the program zqboardgeometry prints them.
 """
@@ -16,7 +23,7 @@ import os
 import subprocess
 import sys
 
-HEIGHT = 600
+SAMPLE = 0.01  # layer units from the intersection, diagonally: 6 pixels in a 600-pixel-high scene
 
 
 def load(path):
@@ -53,19 +60,33 @@ def classify(rgb):
     return "board"
 
 
+def scene(width, height):
+    """The scene's viewport: left and top edges in client pixels, and its height."""
+    block = min(width // 4, height // 3)
+    bottom = (height - 3 * block) // 2
+    return (width - 4 * block) // 2, height - bottom - 3 * block, 3 * block
+
+
+def layer_pixel(width, height, lx, ly):
+    """Client pixel (column, row from the top) of a point in layer units."""
+    left, top, size = scene(width, height)
+    return round(left + lx * size), round(top + (1 - ly) * size)
+
+
 def intersection(x, y):
-    """Pixel (column, row from the top) of board intersection (x, y)."""
+    """Layer units of board intersection (x, y)."""
     first_x, first_y, pitch = (float(v) for v in os.environ["ZQ_BOARD_GEOMETRY"].split())
-    return round((first_x + x * pitch) * HEIGHT), round(HEIGHT - (first_y + y * pitch) * HEIGHT)
+    return first_x + x * pitch, first_y + y * pitch
 
 
 def stones(path):
     image = load(path)
     for y in range(15):
         for x in range(15):
-            px, py = intersection(x, y)
+            lx, ly = intersection(x, y)
             # Diagonal points fall between the grid lines, on the stone if there is one.
-            samples = [(px - 6, py - 6), (px + 6, py - 6), (px - 6, py + 6), (px + 6, py + 6)]
+            samples = [layer_pixel(image[0], image[1], lx + dx, ly + dy)
+                       for dx in (-SAMPLE, SAMPLE) for dy in (-SAMPLE, SAMPLE)]
             kinds = {classify(pixel(image, sx, sy)) for sx, sy in samples}
             if len(kinds) == 1 and kinds != {"board"}:
                 print(f"{x},{y},{kinds.pop()}")
@@ -82,13 +103,22 @@ def diff(a, ax, ay, b, bx, by, w, h):
     print(f"{total / (w * h * 3):.2f}")
 
 
+def mean(path, x, y, w, h):
+    image = load(path)
+    total = sum(sum(pixel(image, x + dx, y + dy)) for dy in range(h) for dx in range(w))
+    print(f"{total / (w * h * 3):.2f}")
+
+
 if __name__ == "__main__":
     command, args = sys.argv[1], sys.argv[2:]
     if command == "stones":
         stones(args[0])
-    elif command == "intersection":
-        print(*intersection(int(args[0]), int(args[1])))
     elif command == "diff":
         diff(args[0], int(args[1]), int(args[2]), args[3], int(args[4]), int(args[5]), int(args[6]), int(args[7]))
+    elif command == "intersection":
+        width, height, x, y = map(int, args[:4])
+        print(*layer_pixel(width, height, *intersection(x, y)))
+    elif command == "mean":
+        mean(args[0], *map(int, args[1:5]))
     else:
         sys.exit(f"unknown command {command}")

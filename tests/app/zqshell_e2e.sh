@@ -3,12 +3,9 @@
 # its report, the settings file it creates, the caption after a pointer move,
 # the studio page opened once at a close request, exit code 0 after it; and
 # exit code 1 when the working directory is read-only for the player.
-# Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW   (from the folder that holds Data/)
+# Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
 set -u
-program=$1
-closer=$2
-root=$(pwd)
-source "$(dirname "$0")/zqe2elib.sh"
+source "$(dirname "$0")/zqe2elib.sh" "$@"
 
 # Step 1. Start the game and wait for its window.
 make_workdir "$scratch/play"

@@ -105,9 +105,10 @@ class FireBeat : public Stones, public ::testing::WithParamInterface<BeatCase> {
 TEST_P(FireBeat, FramesCycleAfterMoreThanTwoHundredMilliseconds) {
   const BeatCase& c = GetParam();
   RecordingStone stone(1);
+  g_Now = c.base;
   ASSERT_EQ(1, stone.SetCell(7, 7));
   for (uint32_t tick : c.priming) RenderAt(stone, tick);
-  ASSERT_EQ(1, stone.SetCell(7, 7));  // back to frame 0; the last advance stays at base
+  ASSERT_EQ(1, stone.SetCell(7, 7));  // back to frame 0, its beat starting at base
   stone.SetAnimation(L"fire");
 
   const struct {
@@ -125,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BeatCase{"Early", {1000}, 1000},
                       BeatCase{"AcrossCounterWrap",
                                {0x40000000u, 0x80000000u, 0xC0000000u, 0xFFFFFF38u},
-                               0xFFFFFF38u}),
+                               0xFFFFFF38u},
+                      // Placed while the count stands at 2^31 or beyond: its
+                      // beat starts with it, not at 0.
+                      BeatCase{"PlacedAtTwoToThe31Minus1", {}, 0x7FFFFFFFu},
+                      BeatCase{"PlacedAtTwoToThe31", {}, 0x80000000u},
+                      BeatCase{"PlacedAtTwoToThe32Minus1", {}, 0xFFFFFFFFu}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stones, NothingIsDrawnWithoutAFrameList) {
@@ -138,6 +144,17 @@ TEST_F(Stones, NothingIsDrawnWithoutAFrameList) {
   placed.SetAnimation(L"smoke");
   placed.Render();
   EXPECT_TRUE(placed.m_Drawn.empty());
+}
+
+TEST_F(Stones, AnimatesOnlyWithMoreThanOneFrameToShow) {
+  RecordingStone stone(2);
+  EXPECT_EQ(0, stone.IsAnimating()) << "never placed";
+  ASSERT_EQ(1, stone.SetCell(3, 4));
+  EXPECT_EQ(0, stone.IsAnimating()) << "normal: one still frame";
+  stone.SetAnimation(L"fire");
+  EXPECT_EQ(1, stone.IsAnimating());
+  stone.SetAnimation(L"smoke");
+  EXPECT_EQ(0, stone.IsAnimating()) << "no such animation";
 }
 
 TEST(Stone, CannotBePlacedWithoutTheGameLayer) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "gfx/zqbaselayer.h"
 #include "tests/support/zqglcontext.h"
 #include "ui/zquibutton.h"
 
@@ -117,6 +118,39 @@ TEST_F(UIDialogTest, DragsFromTheBackgroundOnly) {
     for (const auto& [dx, dy] : c.moves) dialog.OnMouseMove(c.press[0] + dx, c.press[1] + dy);
     EXPECT_NEAR(dialog.GetX(), 0.25f + c.dx, 1e-6);
     EXPECT_NEAR(dialog.GetY(), 0.25f + c.dy, 1e-6);
+  }
+}
+
+// Dragged past any edge of the scene, the dialog stops there with its whole
+// rectangle inside: out of sight it would stay modal and take every click.
+TEST_F(UIDialogTest, StaysInsideTheSceneWhenDraggedPastAnEdge) {
+  const struct {
+    const char* name;
+    float dx, dy;  // one step of the pointer
+    float x, y;    // where the dialog stops
+  } cases[] = {
+      {"right", 0.05f, 0.0f, ZQ::kSceneWidth - 0.5f, 0.25f},
+      {"left", -0.05f, 0.0f, 0.0f, 0.25f},
+      {"top", 0.0f, 0.05f, 0.25f, 0.7f},
+      {"bottom", 0.0f, -0.05f, 0.25f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDialog dialog(1);
+    dialog.Show();
+    float x = 0.6f, y = 0.45f;  // the background, well inside
+    dialog.OnMouseMove(x, y);
+    dialog.OnMouseDown(0);
+    // Small steps, each still inside the rectangle, as long as the dialog follows.
+    for (int step = 0; step < 40; ++step) {
+      x += c.dx;
+      y += c.dy;
+      if (!dialog.HitTest(x, y)) break;
+      dialog.OnMouseMove(x, y);
+    }
+    dialog.OnMouseUp(0);
+    EXPECT_NEAR(dialog.GetX(), c.x, 1e-5);
+    EXPECT_NEAR(dialog.GetY(), c.y, 1e-5);
   }
 }
 

@@ -1,0 +1,37 @@
+// The window shell's working parts, reachable without GLFW's header so that
+// tests can drive them: its window, the handlers that its GLFW callbacks call,
+// and one pass of its loop.
+#pragma once
+
+namespace ZQ {
+namespace Shell {
+
+// glfwInit, then the game's window (hidden, with the game's caption and the
+// smallest size it allows), its context current, GLEW loaded and the
+// callbacks installed; a first frame is asked for. 0 when any of it fails.
+int OpenWindow(int width, int height);
+// Destroys the window; GLFW itself stays initialised.
+void CloseWindow();
+
+// What the callbacks hand on. Positions are in window coordinates from the
+// top-left corner of the client area; buttons other than the left one never
+// get here.
+void OnCursorPos(double x, double y);
+void OnLeftButton(int pressed);
+void OnFocus(int focused);
+void OnFramebufferSize(int width, int height);
+void OnRefresh();
+
+// Handles every pending event, waiting for one no longer than the next 100 ms
+// tick (not at all while a frame is due), then draws a frame if one is
+// needed: asked for by input, a resize or an uncovering, or due at a tick
+// while the application animates. 0 once the window was asked to close or a
+// termination signal came, without drawing.
+int RunPass();
+// Frames drawn since the window was opened.
+unsigned FramesDrawn();
+// The X11 window, for tests that send it what a window manager would.
+unsigned long NativeWindow();
+
+}  // namespace Shell
+}  // namespace ZQ
