@@ -6,9 +6,12 @@
 
 program=$1
 closer=$2
-# "first-x first-y pitch" of the board's lines in layer units, for zqscreenshot.py.
-export ZQ_BOARD_GEOMETRY
-ZQ_BOARD_GEOMETRY=$("$3")
+# "first-x first-y pitch" of the board's lines in layer units, for
+# zqscreenshot.py, when a script clicks on the board.
+if [ -n "${3:-}" ]; then
+  export ZQ_BOARD_GEOMETRY
+  ZQ_BOARD_GEOMETRY=$("$3")
+fi
 root=$(pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 

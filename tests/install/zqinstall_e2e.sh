@@ -14,7 +14,8 @@ set -u
 closer=$1
 app_id=$2
 changelog=$3
-source "$(dirname "$0")/../app/zqe2elib.sh"
+# The game comes from the prefix below; the shared steps need only the closer.
+source "$(dirname "$0")/../app/zqe2elib.sh" "" "$closer"
 
 # Step 1. Install into a scratch prefix, or take the one given.
 if [ "$4" = --build ]; then
