@@ -7,6 +7,8 @@
 // instance serves one caller at a time.
 #pragma once
 
+#include <cstdint>
+
 #include "ai/zqboard.h"
 
 namespace ZQ {
@@ -81,6 +83,16 @@ class Eveluation {
   unsigned char m_LastBoard[ZQ_MAX_CELL_NUM];
   unsigned char m_FramedBoard[(ZQ_MAX_GRID_NUM + 2) * (ZQ_MAX_GRID_NUM + 2)];
   int m_WeightSum[2];
+  // Every line's cells in line order, lines one after the other by direction
+  // and index: the board index, the index into the flat m_CellPatterns for
+  // the line's direction, and the index in m_FramedBoard.
+  struct LineCell {
+    uint16_t cell;
+    uint16_t pattern;
+    uint16_t framed;
+  };
+  LineCell m_LineCells[kDirections * ZQ_MAX_CELL_NUM];
+  int m_LineFirst[kDirections][2 * ZQ_MAX_GRID_NUM];  // into m_LineCells
   // The lines through the changed cells, each once: direction and index.
   unsigned char m_DirtyLines[4 * 2 * ZQ_MAX_GRID_NUM][2];
   int m_nDirtyLines;
@@ -88,6 +100,7 @@ class Eveluation {
 
   // The empty board as the previous call's, with its (empty) patterns.
   void ForgetAll();
+  void ListLineCells();
   int FramedIndex(int cell) const;
   // The index of the line of direction d through (x, y).
   int LineOf(int d, int x, int y) const;
