@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/zqopponent.h"
 #include "tests/ai/zqaitestboard.h"
 #include "tests/ai/zqtestengine.h"
 
@@ -186,6 +187,37 @@ TEST(GomocupBrain, ReportsTheWinningMoveAsFinished) {
   EXPECT_EQ(9999, reply.value);
   EXPECT_EQ(1, reply.finished);
   EXPECT_EQ("4,0", lines[2]);
+}
+
+// The time a move may take decides its depth: a short turn, or little left of
+// a limited match, gets the one-ply search; otherwise the game's two plies.
+TEST(GomocupBrain, SearchesShallowerWhenTimeIsShort) {
+  struct Case {
+    const char* info;
+    int depth;
+  };
+  const Case cases[] = {{"", 2},
+                        {"INFO timeout_turn 5000\n", 2},
+                        {"INFO timeout_turn 0\n", 1},
+                        {"INFO timeout_turn 100\n", 1},
+                        {"INFO timeout_match 180000\nINFO time_left 2000\n", 1},
+                        {"INFO timeout_match 180000\nINFO time_left 100000\n", 2},
+                        {"INFO timeout_match 0\nINFO time_left 10\n", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.info);
+    ZQ::Opponent opponent;
+    opponent.m_pSearchEngine->SetDepth(c.depth);
+    ZQTest::Board board = ZQTest::MakeBoard({{7, 7, 1}, {8, 6, 0}, {6, 8, 1}});
+    const ZQ::OpponentReply expected = opponent.Reply(board.data());
+    const std::vector<std::string> lines =
+        Talk(std::string(c.info) + "START 15\nBOARD\n7,7,2\n8,8,1\n6,6,2\nDONE\n");
+    ASSERT_EQ(3u, lines.size());
+    const Reply reply = ParseReply(lines, 1);
+    EXPECT_EQ(expected.x, reply.x);
+    EXPECT_EQ(expected.y, reply.y);
+    EXPECT_EQ(expected.value, reply.value);
+    EXPECT_EQ(expected.nodes, reply.nodes);
+  }
 }
 
 // "x,y" cells of an answer, in protocol coordinates.

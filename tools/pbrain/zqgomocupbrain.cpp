@@ -398,12 +398,20 @@ int GomocupBrain::ChooseCell(const unsigned char* board, int blackStone, Opponen
   m_pOpponent->SetRule(m_nRule, blackStone);
   m_pOpponent->m_pSearchEngine->SetDepth(AffordableDepth());
   *reply = m_pOpponent->Reply(searched);
-  if (reply->moved) return reply->y * m_nGridNum + reply->x;
+  const int chosen = reply->y * m_nGridNum + reply->x;
+  if (reply->moved && !IsForbidden(board, chosen, blackStone)) return chosen;
   return AnyLegalCell(board, blackStone);
 }
 
-int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
+// Only the brain's own stones, when they are black under renju, have
+// forbidden points: the search never offers the opponent's moves.
+bool GomocupBrain::IsForbidden(const unsigned char* board, int cell, int blackStone) {
+  if (m_nRule != RuleRenju || blackStone != 0) return false;
   m_Referee.Load(board, m_nGridNum);
+  return m_Referee.IsForbidden(cell, 0) != 0;
+}
+
+int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
   int best = -1;
   int fallback = -1;
   for (int cell = 0; cell < m_nGridNum * m_nGridNum; ++cell) {
@@ -411,7 +419,7 @@ int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
     if (fallback < 0) fallback = cell;
     const int weight = CellWeight(cell % m_nGridNum, cell / m_nGridNum, m_nGridNum);
     if (best >= 0 && weight <= CellWeight(best % m_nGridNum, best / m_nGridNum, m_nGridNum)) continue;
-    if (m_nRule == RuleRenju && blackStone == 0 && m_Referee.IsForbidden(cell, 0)) continue;
+    if (IsForbidden(board, cell, blackStone)) continue;
     best = cell;
   }
   // Only forbidden points left: black has to play one.
