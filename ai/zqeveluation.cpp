@@ -94,9 +94,13 @@ int Eveluation::LineOf(int d, int x, int y) const {
   return index[d];
 }
 
+int Eveluation::LineLength(int d, int line) const {
+  return d < 2 ? m_nGridNum : m_nGridNum - std::abs(line - (m_nGridNum - 1));
+}
+
 void Eveluation::CellsOf(int d, int line, int* x0, int* y0, int* length) const {
   const int last = m_nGridNum - 1;
-  *length = d < 2 ? m_nGridNum : m_nGridNum - std::abs(line - last);
+  *length = LineLength(d, line);
   *x0 = d == 0 ? 0 : d == 1 ? line : line > last ? line - last : 0;
   if (d == 0) {
     *y0 = line;
@@ -168,7 +172,7 @@ void Eveluation::MarkLinesThrough(int cell) {
 
 void Eveluation::ForgetLine(int d, int line) {
   const LineCell* cells = &m_LineCells[m_LineFirst[d][line]];
-  const int length = d < 2 ? m_nGridNum : m_nGridNum - std::abs(line - (m_nGridNum - 1));
+  const int length = LineLength(d, line);
   int* patterns = &m_CellPatterns[0][0][0];
   for (int k = 0; k < length; ++k) {
     int& pattern = patterns[cells[k].pattern];
@@ -192,7 +196,7 @@ void Eveluation::TakeCell(int cell, unsigned char stone) {
 // what the other stones of the line find for themselves.
 void Eveluation::RescanLine(const unsigned char* board, int d, int line) {
   const LineCell* cells = &m_LineCells[m_LineFirst[d][line]];
-  const int length = d < 2 ? m_nGridNum : m_nGridNum - std::abs(line - (m_nGridNum - 1));
+  const int length = LineLength(d, line);
   const int* patterns = &m_CellPatterns[0][0][0];
   const int first = d == 3 ? length - 1 : 0;
   const int step = d == 3 ? -1 : 1;
