@@ -14,9 +14,11 @@ namespace {
 
 // Longer lines are cut here and refused: no command needs a tenth of it.
 const size_t kMaxLine = 1000;
-// Below this many milliseconds for a move the search looks one ply ahead only:
-// two plies on a crowded large board can take some tens of milliseconds.
-const int kTwoPlyMs = 300;
+// Below this many milliseconds per hundred cells of the board a move gets the
+// one-ply search only. Two plies were seen to take up to about 30 ms per
+// hundred cells (0.3 s on a crowded 32 x 32 board, start-up included), so
+// the margin holds on a busy machine.
+const int kTwoPlyMsPerHundredCells = 100;
 // The share of the match's remaining time one move may take.
 const int kMatchShare = 20;
 
@@ -430,7 +432,8 @@ int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
 int GomocupBrain::AffordableDepth() const {
   int budget = m_nTimeoutTurn >= 0 ? m_nTimeoutTurn : INT_MAX;
   if (m_nTimeoutMatch > 0 && m_nTimeLeft >= 0 && m_nTimeLeft / kMatchShare < budget) budget = m_nTimeLeft / kMatchShare;
-  return budget >= kTwoPlyMs ? 2 : 1;
+  const int needed = m_nGridNum * m_nGridNum * kTwoPlyMsPerHundredCells / 100;
+  return budget >= needed ? 2 : 1;
 }
 
 // The board index of protocol cell (x, y): the protocol counts rows from the top.
