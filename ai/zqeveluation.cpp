@@ -41,7 +41,29 @@ Eveluation::Eveluation(int gridNum)
       m_nBlackStone(0) {
   ZQ_ASSERT(gridNum >= ZQ_MIN_GRID_NUM && gridNum <= ZQ_MAX_GRID_NUM);
   std::memset(m_LineMarks, 0, sizeof(m_LineMarks));
+  ListLineCells();
   ForgetAll();
+}
+
+void Eveluation::ListLineCells() {
+  int next = 0;
+  for (int d = 0; d < kDirections; ++d) {
+    const int lines = d < 2 ? m_nGridNum : 2 * m_nGridNum - 1;
+    for (int line = 0; line < lines; ++line) {
+      m_LineFirst[d][line] = next;
+      int x0, y0, length;
+      CellsOf(d, line, &x0, &y0, &length);
+      for (int k = 0; k < length; ++k) {
+        const int x = x0 + k * kLineStepX[d];
+        const int y = y0 + k * kLineStepY[d];
+        const int cell = y * m_nGridNum + x;
+        LineCell& entry = m_LineCells[next++];
+        entry.cell = static_cast<uint16_t>(cell);
+        entry.pattern = static_cast<uint16_t>(&m_CellPatterns[y][x][d] - &m_CellPatterns[0][0][0]);
+        entry.framed = static_cast<uint16_t>(FramedIndex(cell));
+      }
+    }
+  }
 }
 
 void Eveluation::SetRule(int rule, int blackStone) {
@@ -72,9 +94,13 @@ int Eveluation::LineOf(int d, int x, int y) const {
   return index[d];
 }
 
+int Eveluation::LineLength(int d, int line) const {
+  return d < 2 ? m_nGridNum : m_nGridNum - std::abs(line - (m_nGridNum - 1));
+}
+
 void Eveluation::CellsOf(int d, int line, int* x0, int* y0, int* length) const {
   const int last = m_nGridNum - 1;
-  *length = d < 2 ? m_nGridNum : m_nGridNum - std::abs(line - last);
+  *length = LineLength(d, line);
   *x0 = d == 0 ? 0 : d == 1 ? line : line > last ? line - last : 0;
   if (d == 0) {
     *y0 = line;
@@ -145,13 +171,12 @@ void Eveluation::MarkLinesThrough(int cell) {
 }
 
 void Eveluation::ForgetLine(int d, int line) {
-  int x0, y0, length;
-  CellsOf(d, line, &x0, &y0, &length);
+  const LineCell* cells = &m_LineCells[m_LineFirst[d][line]];
+  const int length = LineLength(d, line);
+  int* patterns = &m_CellPatterns[0][0][0];
   for (int k = 0; k < length; ++k) {
-    const int x = x0 + k * kLineStepX[d];
-    const int y = y0 + k * kLineStepY[d];
-    int& pattern = m_CellPatterns[y][x][d];
-    if (IsCounted(pattern)) --m_PatternCount[m_LastBoard[y * m_nGridNum + x]][pattern];
+    int& pattern = patterns[cells[k].pattern];
+    if (IsCounted(pattern)) --m_PatternCount[m_LastBoard[cells[k].cell]][pattern];
     pattern = Unseen;
   }
 }
@@ -170,16 +195,17 @@ void Eveluation::TakeCell(int cell, unsigned char stone) {
 // since its scan would record no pattern and its Seen marks would only repeat
 // what the other stones of the line find for themselves.
 void Eveluation::RescanLine(const unsigned char* board, int d, int line) {
-  int x0, y0, length;
-  CellsOf(d, line, &x0, &y0, &length);
-  for (int i = 0; i < length; ++i) {
-    const int k = d == 3 ? length - 1 - i : i;
-    const int x = x0 + k * kLineStepX[d];
-    const int y = y0 + k * kLineStepY[d];
-    const int cell = y * m_nGridNum + x;
-    if (board[cell] == ZQ_CELL_EMPTY || m_CellPatterns[y][x][d] != Unseen) continue;
-    if (!HasPartner(&m_FramedBoard[FramedIndex(cell)], m_FrameStep[d])) continue;
-    ScanLine(board, x0, y0, kLineStepX[d], kLineStepY[d], length, k, d);
+  const LineCell* cells = &m_LineCells[m_LineFirst[d][line]];
+  const int length = LineLength(d, line);
+  const int* patterns = &m_CellPatterns[0][0][0];
+  const int first = d == 3 ? length - 1 : 0;
+  const int step = d == 3 ? -1 : 1;
+  for (int i = 0, k = first; i < length; ++i, k += step) {
+    const LineCell& entry = cells[k];
+    if (board[entry.cell] == ZQ_CELL_EMPTY || patterns[entry.pattern] != Unseen) continue;
+    if (!HasPartner(&m_FramedBoard[entry.framed], m_FrameStep[d])) continue;
+    ScanLine(board, cells[0].cell % m_nGridNum, cells[0].cell / m_nGridNum, kLineStepX[d], kLineStepY[d], length, k,
+             d);
   }
 }
 

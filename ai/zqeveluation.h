@@ -7,6 +7,8 @@
 // instance serves one caller at a time.
 #pragma once
 
+#include <cstdint>
+
 #include "ai/zqboard.h"
 
 namespace ZQ {
@@ -20,7 +22,7 @@ enum PatternCode {
   OpenTwo = 4,    // two open on both sides
   OpenThree = 5,  // three (or split three) open on both sides
   OpenFour = 6,   // four with both ends empty
-  Five = 7,       // five or more in a row
+  Five = 7,       // a winning run: five, or more where the rule lets it win
   Seen = 255      // analysed; nothing recorded here
 };
 
@@ -66,31 +68,43 @@ class Eveluation {
   int ClassifyLine(const unsigned char* line, int length, int pos);
 
   unsigned char m_LineMarks[ZQ_MAX_GRID_NUM];
-  int m_CellPatterns[ZQ_MAX_GRID_NUM][ZQ_MAX_GRID_NUM][4];  // [y][x][direction]
-  int m_PatternCount[2][20];                        // [stone value][code]
+  int m_CellPatterns[ZQ_MAX_GRID_NUM][ZQ_MAX_GRID_NUM][kDirections];  // [y][x][direction]
+  int m_PatternCount[2][20];                                          // [stone value][code]
 
  private:
-  // The board of the previous call inside a ring of off-board cells, and the
-  // summed CellWeight of each colour's stones on it.
   int m_nGridNum;
   int m_nCells;
   int m_nFrameWidth;
-  int m_FrameStep[4];  // between neighbours in the framed board, by direction
-  int m_nRule;
-  int m_nBlackStone;
+  int m_FrameStep[kDirections];  // between neighbours in the framed board, by direction
+  int m_nRule;                   // a GameRule
+  int m_nBlackStone;             // under renju
+  // The board of the previous call, alone and inside a ring of off-board
+  // cells, and the summed CellWeight of each colour's stones on it.
   unsigned char m_LastBoard[ZQ_MAX_CELL_NUM];
   unsigned char m_FramedBoard[(ZQ_MAX_GRID_NUM + 2) * (ZQ_MAX_GRID_NUM + 2)];
   int m_WeightSum[2];
+  // Every line's cells in line order, lines one after the other by direction
+  // and index: the board index, the index into the flat m_CellPatterns for
+  // the line's direction, and the index in m_FramedBoard.
+  struct LineCell {
+    uint16_t cell;
+    uint16_t pattern;
+    uint16_t framed;
+  };
+  LineCell m_LineCells[kDirections * ZQ_MAX_CELL_NUM];
+  int m_LineFirst[kDirections][2 * ZQ_MAX_GRID_NUM];  // into m_LineCells
   // The lines through the changed cells, each once: direction and index.
-  unsigned char m_DirtyLines[4 * 2 * ZQ_MAX_GRID_NUM][2];
+  unsigned char m_DirtyLines[kDirections * 2 * ZQ_MAX_GRID_NUM][2];
   int m_nDirtyLines;
-  unsigned char m_LineDirty[4][2 * ZQ_MAX_GRID_NUM];
+  unsigned char m_LineDirty[kDirections][2 * ZQ_MAX_GRID_NUM];
 
   // The empty board as the previous call's, with its (empty) patterns.
   void ForgetAll();
+  void ListLineCells();
   int FramedIndex(int cell) const;
   // The index of the line of direction d through (x, y).
   int LineOf(int d, int x, int y) const;
+  int LineLength(int d, int line) const;
   // A line's first cell (the scans' start) and its length.
   void CellsOf(int d, int line, int* x0, int* y0, int* length) const;
   // Whether the run of c from left to right (five or more stones) wins.

@@ -78,6 +78,7 @@ int NegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
     const MoveEntry& m = moves[i];
     ApplyMove(m, s);
     ToggleStone(m, m_Board);
+    Prefetch(1 - s);
 
     int t = -SearchNode(depth - 1, -b, -a);
     if (t > a && t < beta && i > 0) {

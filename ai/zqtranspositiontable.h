@@ -47,6 +47,9 @@ class TranspositionTable {
   int Lookup(int alpha, int beta, int depth, int table) const;
   // Writes the current position's entry; the newest result always wins.
   void Store(int kind, int value, int depth, int table);
+  // Starts loading the current position's slot of table into the cache, so
+  // that its Lookup a little later does not wait for memory.
+  void Prefetch(int table) const { __builtin_prefetch(&m_Tables[table][m_nSlotKey & (ZQ_TT_SLOTS - 1)]); }
 
  protected:
   // Draws every key from rand() in a fixed order.

@@ -9,19 +9,20 @@
 
 namespace {
 
-using Board = std::array<unsigned char, ZQ_CELL_NUM>;
+using Board = std::array<unsigned char, ZQ_MAX_CELL_NUM>;
 
-// stones cells picked by a fixed pseudo-random sequence; the colours follow
-// (x + 2y) mod 4, which never lines up five, so every position stays open.
-Board Scattered(int stones) {
+// stones cells of a board gridNum on a side picked by a fixed pseudo-random
+// sequence; the colours follow (x + 2y) mod 4, which never lines up five, so
+// every position stays open.
+Board Scattered(int stones, int gridNum = ZQ_GRID_NUM) {
   Board board;
   board.fill(ZQ_CELL_EMPTY);
   unsigned seed = 2024;
   for (int placed = 0; placed < stones;) {
     seed = seed * 1103515245u + 12345u;
-    const int cell = static_cast<int>((seed >> 16) % ZQ_CELL_NUM);
+    const int cell = static_cast<int>((seed >> 16) % (gridNum * gridNum));
     if (board[cell] != ZQ_CELL_EMPTY) continue;
-    const int x = cell % ZQ_GRID_NUM, y = cell / ZQ_GRID_NUM;
+    const int x = cell % gridNum, y = cell / gridNum;
     board[cell] = (x + 2 * y) % 4 < 2 ? 0 : 1;
     ++placed;
   }
@@ -33,13 +34,14 @@ Board Scattered(int stones) {
 // position again would otherwise find it in the table every other time.
 class BenchEngine : public ZQ::NegaScout_TT_HH {
  public:
+  explicit BenchEngine(int gridNum) : NegaScout_TT_HH(gridNum) {}
   void ForgetEarlierSearches() { m_nCheckKey = m_nCheckKey * 6364136223846793005ULL + 1442695040888963407ULL; }
 };
 
-// One move as the game asks for it.
-void BM_ChooseMove(benchmark::State& state) {
-  const Board position = Scattered(static_cast<int>(state.range(0)));
-  BenchEngine* engine = new BenchEngine;
+// One move as the game asks for it, on a board gridNum on a side.
+void ChooseMoves(benchmark::State& state, int gridNum) {
+  const Board position = Scattered(static_cast<int>(state.range(0)), gridNum);
+  BenchEngine* engine = new BenchEngine(gridNum);
   ZQ::Opponent opponent(engine);
   int nodes = 0;
   for (auto _ : state) {
@@ -50,7 +52,13 @@ void BM_ChooseMove(benchmark::State& state) {
   }
   state.counters["nodes"] = nodes;
 }
+
+void BM_ChooseMove(benchmark::State& state) { ChooseMoves(state, ZQ_GRID_NUM); }
 BENCHMARK(BM_ChooseMove)->Arg(10)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMillisecond);
+
+// The brain's tournament board.
+void BM_ChooseMoveOnTwenty(benchmark::State& state) { ChooseMoves(state, 20); }
+BENCHMARK(BM_ChooseMoveOnTwenty)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // An evaluation as the search asks for it: one stone set or taken away since
 // the previous call (the evaluation reclassifies only the lines that changed).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/ai/zqaitestboard.h"
 
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Exposes the scratch arrays, to see where and how often a pattern is recorded.
 class PatternProbe : public ZQ::Eveluation {
  public:
+  explicit PatternProbe(int gridNum = ZQ_GRID_NUM) : Eveluation(gridNum) {}
   int Pattern(int x, int y, int d) const { return m_CellPatterns[y][x][d]; }
   int Count(int side, int code) const { return m_PatternCount[side][code]; }
 };
@@ -126,6 +128,43 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"SplitThreeOnTheTwosLeftEnd", Stones{{5, 7, 0}} + Line(0, 7, 7, 1, 0, 2), 7, 7, 0,
                    ZQ::OpenThree}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The evaluation reclassifies only the lines that changed since its previous
+// call: whatever it was asked before, its answer must be a fresh object's.
+TEST(Eveluation, AnswersAsAFreshObjectWhateverCameBefore) {
+  unsigned seed = 7;
+  auto next = [&seed](int bound) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(bound));
+  };
+  for (int gridNum : {ZQ_GRID_NUM, 20}) {
+    PatternProbe kept(gridNum);
+    int rule = ZQ::RuleFreestyle;
+    std::vector<unsigned char> board(gridNum * gridNum, ZQ_CELL_EMPTY);
+    for (int step = 0; step < 400; ++step) {
+      // Mostly a stone or two set or taken away, as in a search; now and then
+      // a whole new position or another rule.
+      if (next(40) == 0) board.assign(board.size(), ZQ_CELL_EMPTY);
+      if (next(60) == 0) {
+        rule = next(2) ? ZQ::RuleCaro : ZQ::RuleFreestyle;
+        kept.SetRule(rule, 0);
+      }
+      for (int n = 1 + next(3); n > 0; --n) {
+        const int cell = next(gridNum * gridNum);
+        board[cell] = board[cell] == ZQ_CELL_EMPTY ? static_cast<unsigned char>(next(2)) : ZQ_CELL_EMPTY;
+      }
+      PatternProbe fresh(gridNum);
+      fresh.SetRule(rule, 0);
+      const int side = next(2);
+      ASSERT_EQ(fresh.Assess(board.data(), side), kept.Assess(board.data(), side)) << "step " << step;
+      for (int y = 0; y < gridNum; ++y) {
+        for (int x = 0; x < gridNum; ++x) {
+          for (int d = 0; d < 4; ++d) ASSERT_EQ(fresh.Pattern(x, y, d), kept.Pattern(x, y, d)) << step;
+        }
+      }
+    }
+  }
+}
 
 TEST(CellWeight, IsTheDistanceToTheNearestBorder) {
   for (int n : {ZQ_MIN_GRID_NUM, ZQ_GRID_NUM, 20, ZQ_MAX_GRID_NUM}) {

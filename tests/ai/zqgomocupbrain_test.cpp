@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/zqopponent.h"
 #include "tests/ai/zqaitestboard.h"
 #include "tests/ai/zqtestengine.h"
 
@@ -186,6 +187,82 @@ TEST(GomocupBrain, ReportsTheWinningMoveAsFinished) {
   EXPECT_EQ(9999, reply.value);
   EXPECT_EQ(1, reply.finished);
   EXPECT_EQ("4,0", lines[2]);
+}
+
+struct EdgeCase {
+  const char* name;
+  int rule;
+  std::string stones;  // BOARD lines
+  bool decided;        // the opponent has already won
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class BrainRuleAtTheEdge : public ::testing::TestWithParam<EdgeCase> {};
+
+// The brain judges a line at the board's edge by the rule it was given: a won
+// position is reported lost (and still answered with a move), any other gets
+// an ordinary search.
+TEST_P(BrainRuleAtTheEdge, JudgesTheOpponentsLine) {
+  const EdgeCase& c = GetParam();
+  const std::vector<std::string> lines =
+      Talk("INFO rule " + std::to_string(c.rule) + "\nSTART 15\nBOARD\n" + c.stones + "DONE\n");
+  ASSERT_EQ(3u, lines.size());
+  const Reply reply = ParseReply(lines, 1);
+  EXPECT_EQ(c.decided, reply.value == -ZQ_WIN_SCORE) << lines[1];
+  EXPECT_EQ(c.decided, reply.finished == 1) << lines[1];
+  EXPECT_EQ(std::string::npos, c.stones.find(lines[2] + ",")) << lines[2] << " is taken";
+}
+
+// Harmless own stones, so that either side may be black under renju.
+const std::string kOwnFive = "10,10,1\n12,10,1\n10,12,1\n12,12,1\n8,12,1\n";
+const std::string kOwnSix = kOwnFive + "14,8,1\n";
+const std::string kTopSix = "0,0,2\n1,0,2\n2,0,2\n3,0,2\n4,0,2\n5,0,2\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BrainRuleAtTheEdge,
+    ::testing::Values(
+        EdgeCase{"FreestyleFiveOnTheTopRow", 0, "0,0,2\n1,0,2\n2,0,2\n3,0,2\n4,0,2\n" + kOwnFive, true},
+        EdgeCase{"FreestyleSixOnTheTopRow", 0, kTopSix + kOwnSix, true},
+        EdgeCase{"ExactFiveSixIsNoWin", 1, kTopSix + kOwnSix, false},
+        EdgeCase{"ExactFiveInTheLeftColumn", 1, "0,10,2\n0,11,2\n0,12,2\n0,13,2\n0,14,2\n" + kOwnFive, true},
+        EdgeCase{"RenjuBlacksSixIsNoWin", 4, kTopSix + kOwnFive, false},
+        EdgeCase{"RenjuWhitesSixWins", 4, kTopSix + kOwnSix, true},
+        EdgeCase{"CaroFiveBlockedAtBothEnds", 8,
+                 "1,14,2\n2,14,2\n3,14,2\n4,14,2\n5,14,2\n0,14,1\n6,14,1\n" + kOwnFive, false},
+        EdgeCase{"CaroFiveAgainstTheCorner", 8, "0,14,2\n1,14,2\n2,14,2\n3,14,2\n4,14,2\n5,14,1\n" + kOwnFive,
+                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The time a move may take decides its depth: a short turn, or little left of
+// a limited match, gets the one-ply search; otherwise the game's two plies.
+TEST(GomocupBrain, SearchesShallowerWhenTimeIsShort) {
+  struct Case {
+    const char* info;
+    int depth;
+  };
+  const Case cases[] = {{"", 2},
+                        {"INFO timeout_turn 5000\n", 2},
+                        {"INFO timeout_turn 0\n", 1},
+                        {"INFO timeout_turn 100\n", 1},
+                        {"INFO timeout_match 180000\nINFO time_left 2000\n", 1},
+                        {"INFO timeout_match 180000\nINFO time_left 100000\n", 2},
+                        {"INFO timeout_match 0\nINFO time_left 10\n", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.info);
+    ZQ::Opponent opponent;
+    opponent.m_pSearchEngine->SetDepth(c.depth);
+    ZQTest::Board board = ZQTest::MakeBoard({{7, 7, 1}, {8, 6, 0}, {6, 8, 1}});
+    const ZQ::OpponentReply expected = opponent.Reply(board.data());
+    const std::vector<std::string> lines =
+        Talk(std::string(c.info) + "START 15\nBOARD\n7,7,2\n8,8,1\n6,6,2\nDONE\n");
+    ASSERT_EQ(3u, lines.size());
+    const Reply reply = ParseReply(lines, 1);
+    EXPECT_EQ(expected.x, reply.x);
+    EXPECT_EQ(expected.y, reply.y);
+    EXPECT_EQ(expected.value, reply.value);
+    EXPECT_EQ(expected.nodes, reply.nodes);
+  }
 }
 
 // "x,y" cells of an answer, in protocol coordinates.

@@ -123,6 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                       6, 7, false},
         ForbiddenCase{"TheSameThreesWithoutTheOverlineStones", Line(0, 4, 7, 1, 0, 2) + Line(0, 6, 5, 0, 1, 2), 6, 7,
                       true},
+        // The row's three 4-5-6 could become a straight four only on (3, 7) or
+        // (7, 7), and each of those is itself forbidden (an overline in its
+        // column): the recursive check finds a single real three.
+        ForbiddenCase{"ThreeWhoseFourPointsAreForbiddenIsFalse",
+                      Line(0, 4, 7, 1, 0, 2) + Line(0, 6, 5, 0, 1, 2) + Line(0, 7, 4, 0, 1, 3) + Line(0, 7, 8, 0, 1, 3) +
+                          Line(0, 3, 4, 0, 1, 3) + Line(0, 3, 8, 0, 1, 3),
+                      6, 7, false},
+        ForbiddenCase{"OneFourPointStillFreeKeepsTheThreeReal",
+                      Line(0, 4, 7, 1, 0, 2) + Line(0, 6, 5, 0, 1, 2) + Line(0, 7, 4, 0, 1, 3) + Line(0, 7, 8, 0, 1, 3),
+                      6, 7, true},
         ForbiddenCase{"FourThreeIsAllowed", Line(0, 4, 7, 1, 0, 3) + Line(1, 3, 7, 1, 0, 1) + Line(0, 7, 5, 0, 1, 2), 7,
                       7, false},
         ForbiddenCase{"SingleThreeIsAllowed", Line(0, 5, 7, 1, 0, 2), 7, 7, false}),

@@ -14,9 +14,11 @@ namespace {
 
 // Longer lines are cut here and refused: no command needs a tenth of it.
 const size_t kMaxLine = 1000;
-// Below this many milliseconds for a move the search looks one ply ahead only:
-// two plies on a crowded large board can take some tens of milliseconds.
-const int kTwoPlyMs = 300;
+// Below this many milliseconds per hundred cells of the board a move gets the
+// one-ply search only. Two plies were seen to take up to about 30 ms per
+// hundred cells (0.3 s on a crowded 32 x 32 board, start-up included), so
+// the margin holds on a busy machine.
+const int kTwoPlyMsPerHundredCells = 100;
 // The share of the match's remaining time one move may take.
 const int kMatchShare = 20;
 
@@ -398,12 +400,20 @@ int GomocupBrain::ChooseCell(const unsigned char* board, int blackStone, Opponen
   m_pOpponent->SetRule(m_nRule, blackStone);
   m_pOpponent->m_pSearchEngine->SetDepth(AffordableDepth());
   *reply = m_pOpponent->Reply(searched);
-  if (reply->moved) return reply->y * m_nGridNum + reply->x;
+  const int chosen = reply->y * m_nGridNum + reply->x;
+  if (reply->moved && !IsForbidden(board, chosen, blackStone)) return chosen;
   return AnyLegalCell(board, blackStone);
 }
 
-int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
+// Only the brain's own stones, when they are black under renju, have
+// forbidden points: the search never offers the opponent's moves.
+bool GomocupBrain::IsForbidden(const unsigned char* board, int cell, int blackStone) {
+  if (m_nRule != RuleRenju || blackStone != 0) return false;
   m_Referee.Load(board, m_nGridNum);
+  return m_Referee.IsForbidden(cell, 0) != 0;
+}
+
+int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
   int best = -1;
   int fallback = -1;
   for (int cell = 0; cell < m_nGridNum * m_nGridNum; ++cell) {
@@ -411,7 +421,7 @@ int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
     if (fallback < 0) fallback = cell;
     const int weight = CellWeight(cell % m_nGridNum, cell / m_nGridNum, m_nGridNum);
     if (best >= 0 && weight <= CellWeight(best % m_nGridNum, best / m_nGridNum, m_nGridNum)) continue;
-    if (m_nRule == RuleRenju && blackStone == 0 && m_Referee.IsForbidden(cell, 0)) continue;
+    if (IsForbidden(board, cell, blackStone)) continue;
     best = cell;
   }
   // Only forbidden points left: black has to play one.
@@ -422,7 +432,8 @@ int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
 int GomocupBrain::AffordableDepth() const {
   int budget = m_nTimeoutTurn >= 0 ? m_nTimeoutTurn : INT_MAX;
   if (m_nTimeoutMatch > 0 && m_nTimeLeft >= 0 && m_nTimeLeft / kMatchShare < budget) budget = m_nTimeLeft / kMatchShare;
-  return budget >= kTwoPlyMs ? 2 : 1;
+  const int needed = m_nGridNum * m_nGridNum * kTwoPlyMsPerHundredCells / 100;
+  return budget >= needed ? 2 : 1;
 }
 
 // The board index of protocol cell (x, y): the protocol counts rows from the top.

@@ -46,6 +46,8 @@ class GomocupBrain {
   // A legal empty cell nearest the centre, for a position the search found
   // decided; -1 on a full board.
   int AnyLegalCell(const unsigned char* board, int blackStone);
+  // Whether the brain's stone (0) may not go on the empty cell.
+  bool IsForbidden(const unsigned char* board, int cell, int blackStone);
   // The search depth the remaining time allows.
   int AffordableDepth() const;
 
