@@ -12,33 +12,11 @@
 #include <GL/glu.h>
 
 #include "gfx/zqmipchain.h"
+#include "tests/gfx/zqfullview.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
 
 namespace {
-
-// Draws texture over the whole viewport, texel for texel as far as possible.
-void DrawFullView(uint32_t texture) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDisable(GL_BLEND);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glColor4f(1, 1, 1, 1);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0); glVertex2f(-1, -1);
-  glTexCoord2f(1, 0); glVertex2f(1, -1);
-  glTexCoord2f(1, 1); glVertex2f(1, 1);
-  glTexCoord2f(0, 1); glVertex2f(-1, 1);
-  glEnd();
-  glDisable(GL_TEXTURE_2D);
-}
 
 // A 3 x 3 picture: the bottom two rows of one repeated pixel, the top row of
 // another, rows padded to 4 bytes with poison, so a wrong pitch or byte order
@@ -85,7 +63,7 @@ TEST(Texture, CreatesFromEverySupportedDepth) {
     const std::vector<uint8_t> pixels = PaddedPicture(c);
     ASSERT_EQ(texture.Create(3, 3, c.bpp, pixels.data()), 1);
     ASSERT_NE(texture.GetId(), 0u);
-    DrawFullView(texture.GetId());
+    ZQTest::DrawFullView(texture.GetId());
     EXPECT_EQ(gl.Pixel(400, 50), c.bottomArgb);
     EXPECT_EQ(gl.Pixel(400, 550), c.topArgb);
     EXPECT_EQ(diag.Text(), L"");
@@ -114,7 +92,7 @@ TEST(Texture, AcceptsSidesThatAreNotPowersOfTwo) {
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i % 800 < 400) ? 0xFFFF0000u : 0xFF0000FFu;
   ZQ::Texture texture;
   ASSERT_EQ(texture.Create(800, 600, 32, reinterpret_cast<const uint8_t*>(pixels.data())), 1);
-  DrawFullView(texture.GetId());
+  ZQTest::DrawFullView(texture.GetId());
   EXPECT_EQ(gl.Pixel(100, 300), 0xFFFF0000u);
   EXPECT_EQ(gl.Pixel(700, 300), 0xFF0000FFu);
 }
