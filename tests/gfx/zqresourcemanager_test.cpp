@@ -54,13 +54,21 @@ TEST_F(ResourceManagerTest, RegistersItselfAsTheSingleton) {
   EXPECT_EQ(ZQ::ResourceManager::GetSingleton(), nullptr);
 }
 
-TEST_F(ResourceManagerTest, RecognisesAPictureByItsContent) {
+TEST_F(ResourceManagerTest, RecognisesAPictureByItsContentElseByItsName) {
   ASSERT_TRUE(m_Gl.Ok());
   ZQ::ResourceManager manager;
-  const uint32_t name = manager.LoadTexture(WritePicture("really-a-png.jpg", FIF_PNG, FIT_BITMAP, 32));
-  EXPECT_NE(name, 0u);
-  EXPECT_TRUE(glIsTexture(name));
-  EXPECT_EQ(m_Diag.Text(), L"");
+  const std::wstring paths[] = {
+      WritePicture("really-a-png.jpg", FIF_PNG, FIT_BITMAP, 32),
+      // Wireless bitmaps carry no signature: only the name tells their format.
+      WritePicture("by-name.wbmp", FIF_WBMP, FIT_BITMAP, 1),
+  };
+  for (const std::wstring& path : paths) {
+    SCOPED_TRACE(testing::PrintToString(path));
+    const uint32_t name = manager.LoadTexture(path);
+    EXPECT_NE(name, 0u);
+    EXPECT_TRUE(glIsTexture(name));
+    EXPECT_EQ(m_Diag.Text(), L"");
+  }
 }
 
 TEST_F(ResourceManagerTest, ReportsPicturesItCannotUse) {
@@ -71,8 +79,7 @@ TEST_F(ResourceManagerTest, ReportsPicturesItCannotUse) {
       L"tests/out/resources/missing.png",
       WriteBytes("damaged.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not the rest of a picture"),
       WriteBytes("unknown.xyz", "neither content nor name says what this is"),
-      // Wireless bitmaps carry no signature: without the name nothing tells
-      // their format.
+      // Without its name nothing tells a wireless bitmap's format.
       WriteBytes("signless.xyz", Contents("signless.wbmp")),
   };
   for (const std::wstring& path : paths) {
@@ -81,15 +88,6 @@ TEST_F(ResourceManagerTest, ReportsPicturesItCannotUse) {
     EXPECT_EQ(manager.LoadTexture(path), 0u);
     EXPECT_EQ(m_Diag.Text(), L"load texture file " + path + L" fail. \n");
   }
-}
-
-TEST_F(ResourceManagerTest, RecognisesAPictureByItsNameWhenItsContentSaysNothing) {
-  ASSERT_TRUE(m_Gl.Ok());
-  ZQ::ResourceManager manager;
-  const uint32_t name = manager.LoadTexture(WritePicture("by-name.wbmp", FIF_WBMP, FIT_BITMAP, 1));
-  EXPECT_NE(name, 0u);
-  EXPECT_TRUE(glIsTexture(name));
-  EXPECT_EQ(m_Diag.Text(), L"");
 }
 
 TEST_F(ResourceManagerTest, FreesEveryTextureAndGlyphWhenDeleted) {
