@@ -1,5 +1,5 @@
-// Decodes the pictures that start-up will load, on a worker thread, while the
-// window and its OpenGL context are being made; the resource manager takes
+// Decodes the pictures that start-up will load, each on a worker thread of its
+// own, while the window and its OpenGL context are being made; the resource manager takes
 // each one over when its texture is loaded. The worker only decodes and
 // filters: every GL call stays on the main thread, and every message is still
 // printed where the texture is loaded, so start-up reports what it always did
@@ -21,9 +21,9 @@ class Picture;
 
 class PicturePreloader : public Singleton<PicturePreloader> {
  public:
-  // Starts decoding the files, in this order.
+  // Starts decoding the files, all at once.
   explicit PicturePreloader(const std::vector<std::wstring>& paths);
-  // Stops after the picture in hand and frees whatever was never taken.
+  // Waits for the workers and frees whatever was never taken.
   ~PicturePreloader();
 
   // When path is one of the files and was not taken yet: waits until it is
@@ -39,13 +39,12 @@ class PicturePreloader : public Singleton<PicturePreloader> {
     std::unique_ptr<Picture> picture;
   };
 
-  void Run();
+  void Decode(size_t index);
 
   std::mutex m_Mutex;
   std::condition_variable m_Done;
   std::vector<Entry> m_Entries;
-  int m_bStop = 0;
-  std::thread m_Worker;
+  std::vector<std::thread> m_Workers;
 };
 
 }  // namespace ZQ
