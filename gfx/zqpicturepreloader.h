@@ -1,5 +1,6 @@
-// Decodes the pictures that start-up will load, each on a worker thread of its
-// own, while the window and its OpenGL context are being made; the resource manager takes
+// Decodes the pictures that start-up will load, on one worker thread, while
+// the window and its OpenGL context are being made (one worker: on two cores
+// the window's thread keeps a core of its own); the resource manager takes
 // each one over when its texture is loaded. The worker only decodes and
 // filters: every GL call stays on the main thread, and every message is still
 // printed where the texture is loaded, so start-up reports what it always did
@@ -21,9 +22,9 @@ class Picture;
 
 class PicturePreloader : public Singleton<PicturePreloader> {
  public:
-  // Starts decoding the files, all at once.
+  // Starts decoding the files, in this order.
   explicit PicturePreloader(const std::vector<std::wstring>& paths);
-  // Waits for the workers and frees whatever was never taken.
+  // Stops after the picture in hand and frees whatever was never taken.
   ~PicturePreloader();
 
   // When path is one of the files and was not taken yet: waits until it is
@@ -39,12 +40,14 @@ class PicturePreloader : public Singleton<PicturePreloader> {
     std::unique_ptr<Picture> picture;
   };
 
-  void Decode(size_t index);
+  void Run();
+  void JoinWhenAllTaken();
 
   std::mutex m_Mutex;
   std::condition_variable m_Done;
   std::vector<Entry> m_Entries;
-  std::vector<std::thread> m_Workers;
+  int m_bStop = 0;
+  std::thread m_Worker;
 };
 
 }  // namespace ZQ

@@ -258,8 +258,8 @@ TEST_F(PicturePreloaderTest, TheManagerLoadsPreloadedPicturesAndReportsTheSameFa
 }
 
 TEST_F(PicturePreloaderTest, FreesWhatNobodyTook) {
-  // Start-up may end before every texture is loaded: the workers finish and
-  // their pictures go (the sanitizer build checks that nothing leaks).
+  // Start-up may end before every texture is loaded: the worker stops and its
+  // pictures go (the sanitizer build checks that nothing leaks).
   ZQ::PicturePreloader preloader({m_Sheet, L"Data/bkg_main.png", L"Data/bkg_chess.png"});
   std::unique_ptr<ZQ::Picture> picture;
   EXPECT_EQ(preloader.Take(L"Data/bkg_chess.png", &picture), 1);
