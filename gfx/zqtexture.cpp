@@ -41,6 +41,9 @@ bool FitsUnscaled(int side) {
 // The base level and every filtered level, as gluBuild2DMipmaps would hand
 // them over; GL's error code, or 0.
 GLenum UploadLevels(int side, const uint8_t* pixels, const MipChain& levels) {
+  // An error left by an earlier call must not be taken for a refused upload.
+  while (glGetError() != GL_NO_ERROR) {
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
   for (int level = 1; level <= levels.Count(); ++level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, levels.Side(level), levels.Side(level), 0, GL_BGRA,
