@@ -171,7 +171,7 @@ std::vector<KindCase> Kinds() {
 }
 
 TEST(Picture, EveryKindDrawsInItsOwnColours) {
-  ZQTest::GLContext& gl = ZQTest::SharedGLContext();
+  ZQTest::GLContext gl;
   ASSERT_TRUE(gl.Ok());
   ZQ::ResourceManager manager;
   for (const KindCase& kind : Kinds()) {
@@ -209,7 +209,8 @@ TEST(Picture, ConvertsToThirtyTwoBitsWithItsLevels) {
 
 class PicturePreloaderTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(ZQTest::SharedGLContext().Ok()); }
+  void SetUp() override { ASSERT_TRUE(m_Gl.Ok()); }
+  ZQTest::GLContext m_Gl;
   std::wstring m_Sheet = L"Data/ui.png";
   std::wstring m_Missing = L"tests/out/picture-kinds/missing.png";
 };

@@ -146,7 +146,7 @@ std::vector<std::vector<uint8_t>> GluLevels(int side, const std::vector<uint8_t>
 // texture filters them itself or is handed them ready (as from the worker).
 // Random bytes meet every rounding case; a real sheet meets real pictures.
 TEST(Texture, FiltersEveryLevelToGLUsBytes) {
-  ZQTest::GLContext& gl = ZQTest::SharedGLContext();
+  ZQTest::GLContext gl;
   ASSERT_TRUE(gl.Ok());
   std::mt19937 random(20261216);
   for (const int side : {2, 4, 64, 512}) {
@@ -173,7 +173,8 @@ TEST(Texture, FiltersEveryLevelToGLUsBytes) {
 }
 
 TEST(Texture, FiltersASheetOfTheGameToGLUsBytes) {
-  ASSERT_TRUE(ZQTest::SharedGLContext().Ok());
+  ZQTest::GLContext gl;
+  ASSERT_TRUE(gl.Ok());
   FIBITMAP* sheet = FreeImage_Load(FIF_PNG, "Data/ui.png", 0);
   ASSERT_NE(sheet, nullptr);
   ASSERT_EQ(FreeImage_GetBPP(sheet), 32u);
