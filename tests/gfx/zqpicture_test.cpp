@@ -143,7 +143,13 @@ std::vector<KindCase> Kinds() {
       {"one bit",
        [] { return SavedPng("one-bit.png", PalettePicture(1, {0xFF000000u, 0xFFFFFFFFu, 0, 0}, false)); },
        {0xFF000000u, 0xFFFFFFFFu, 0xFF000000u, 0xFFFFFFFFu}},
-      {"24 bits", [] { return SavedPng("rgb.png", FreeImage_ConvertTo24Bits(PalettePicture(8, kOpaque, false))); },
+      {"24 bits",
+       [] {
+         FIBITMAP* palette = PalettePicture(8, kOpaque, false);
+         FIBITMAP* rgb = FreeImage_ConvertTo24Bits(palette);
+         FreeImage_Unload(palette);
+         return SavedPng("rgb.png", rgb);
+       },
        kOpaque},
       {"16-bit grey",
        [] {
