@@ -5,6 +5,7 @@
 
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
+#include "gfx/zqpicturepreloader.h"
 
 namespace {
 
@@ -52,5 +53,7 @@ int main(int argc, char** argv) {
   int status = 0;
   if (HandleCommandLine(argc, argv, &status)) return status;
   if (!ZQ::SettleDataPaths()) return 1;
+  // The start-up pictures decode on a worker while the window is being made.
+  ZQ::PicturePreloader preloader({L"Data/bkg_main.png", L"Data/bkg_chess.png", L"Data/ui.png"});
   return ZQ::RunWindowShell();
 }

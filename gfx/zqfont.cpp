@@ -123,7 +123,7 @@ int Font::GetGlyph(uint16_t ch, int size, GlyphInfo* out, int* sizeClass) {
     // Nothing is cached, so the next request tries again.
     glBindTexture(GL_TEXTURE_2D, 0);
     glDeleteTextures(1, &texture);
-    *out = GlyphInfo{ch, 0, 0, 0, 0, 0};
+    *out = GlyphInfo{ch, 0, 0, 0, 0, 0, 0};
     return 0;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -134,10 +134,15 @@ int Font::GetGlyph(uint16_t ch, int size, GlyphInfo* out, int* sizeClass) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
 
-  // Step 5. Remember the record: top is measured from one em above the baseline.
-  *out = GlyphInfo{ch, texture, static_cast<int16_t>(slot->bitmap_left),
-                   static_cast<int16_t>(slot->bitmap_top - side), static_cast<int16_t>(slot->bitmap.width),
-                   static_cast<int16_t>(slot->bitmap.rows)};
+  // Step 5. Remember the record: top is measured from one em above the
+  // baseline; the advance is FreeType's, in whole pixels (26.6 fixed point).
+  *out = GlyphInfo{ch,
+                   texture,
+                   static_cast<int16_t>(slot->bitmap_left),
+                   static_cast<int16_t>(slot->bitmap_top - side),
+                   static_cast<int16_t>(slot->bitmap.width),
+                   static_cast<int16_t>(slot->bitmap.rows),
+                   static_cast<int16_t>((slot->advance.x + 32) >> 6)};
   cache[ch] = *out;
   return 1;
 }
@@ -157,8 +162,9 @@ void Font::DrawText(float x, float y, const std::wstring& text, const float colo
   glGetFloatv(GL_CURRENT_COLOR, previousColour);
   glColor4fv(colour);
 
-  // Step 2. Characters abut: the pen moves by each bitmap's width, so a space
-  // (an empty bitmap) adds nothing. The first failing character ends the line.
+  // Step 2. Each glyph stands at its bearing from the pen and the pen moves by
+  // its advance, so narrow glyphs keep their room. The first failing
+  // character ends the line.
   float pen = 0.0f;
   for (const wchar_t ch : text) {
     GlyphInfo glyph;
@@ -179,7 +185,7 @@ void Font::DrawText(float x, float y, const std::wstring& text, const float colo
     glDisableClientState(GL_VERTEX_ARRAY);
     glBindTexture(GL_TEXTURE_2D, 0);
 
-    pen += glyph.width * scale;
+    pen += glyph.advance * scale;
   }
 
   // Step 3. Hand back the colour; the layers draw the rest with alpha testing.

@@ -22,6 +22,7 @@ struct GlyphInfo {
   int16_t top;       // baseline to the glyph's top edge, minus one em
   int16_t width;     // width of the glyph bitmap
   int16_t height;    // rows of the glyph bitmap
+  int16_t advance;   // how far the pen moves past this character
 };
 
 class Font {
@@ -41,6 +42,8 @@ class Font {
   int GetGlyph(uint16_t ch, int size, GlyphInfo* out, int* sizeClass);
 
   // One line of text: first pen position x, baseline y, tinted with colour.
+  // Each glyph sits at its bearing from the pen, and the pen moves on by the
+  // glyph's advance, so neighbours never overlap and a space takes its width.
   // Leaves texturing off and alpha testing on; restores the current colour.
   void DrawText(float x, float y, const std::wstring& text, const float colour[4], float size);
 

@@ -4,8 +4,10 @@
 
 #include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
-#include "gfx/zqfont.h"
 #include "core/zqtext.h"
+#include "gfx/zqfont.h"
+#include "gfx/zqpicture.h"
+#include "gfx/zqpicturepreloader.h"
 #include "gfx/zqtexture.h"
 
 namespace ZQ {
@@ -35,21 +37,29 @@ ResourceManager::~ResourceManager() {
   FreeImage_DeInitialise();
 }
 
+std::unique_ptr<Picture> ResourceManager::OpenPicture(const std::wstring& path) {
+  auto picture = std::make_unique<Picture>(DecodePicture(DataPath(path)));
+  if (!picture->IsValid()) picture.reset();
+  return picture;
+}
+
 uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
-  // Step 1. Decode the file.
-  FIBITMAP* picture = DecodePicture(DataPath(path));
+  // Step 1. The picture: from the preloader when it decoded this file ahead,
+  // else decoded now.
+  std::unique_ptr<Picture> picture;
+  PicturePreloader* preloader = PicturePreloader::GetSingleton();
+  if (!preloader || !preloader->Take(path, &picture)) picture = OpenPicture(path);
   if (!picture) {
     Diag(L"load texture file %ls fail. \n", path.c_str());
     return 0;
   }
 
-  // Step 2. The decoder's rows are bottom-up and padded to 4 bytes, as the
-  // texture expects them.
-  const BITMAPINFOHEADER* header = FreeImage_GetInfoHeader(picture);
+  // Step 2. Every picture is 32-bit now, its rows bottom-up as the texture
+  // expects them; the decoded pixels are not kept once uploaded.
   Texture* texture = new Texture;
-  const int created = texture->Create(header->biWidth, header->biHeight, header->biBitCount,
-                                      FreeImage_GetBits(picture));
-  FreeImage_Unload(picture);
+  const int created =
+      texture->Create(picture->Width(), picture->Height(), 32, picture->Pixels(), &picture->Levels());
+  picture.reset();
   if (!created) {
     delete texture;
     return 0;

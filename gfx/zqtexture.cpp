@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/zqdiag.h"
+#include "gfx/zqmipchain.h"
 
 namespace ZQ {
 
@@ -29,6 +30,28 @@ std::vector<uint8_t> SwapLuminanceAlpha(int width, int height, const uint8_t* pi
   return swapped;
 }
 
+// Whether GL takes a square texture of this side as it is; GLU would shrink a
+// larger one first.
+bool FitsUnscaled(int side) {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  return side <= largest;
+}
+
+// The base level and every filtered level, as gluBuild2DMipmaps would hand
+// them over; GL's error code, or 0.
+GLenum UploadLevels(int side, const uint8_t* pixels, const MipChain& levels) {
+  // An error left by an earlier call must not be taken for a refused upload.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+  for (int level = 1; level <= levels.Count(); ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, levels.Side(level), levels.Side(level), 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, levels.Pixels(level));
+  }
+  return glGetError();
+}
+
 }  // namespace
 
 Texture::~Texture() {
@@ -36,7 +59,7 @@ Texture::~Texture() {
   m_nId = 0;
 }
 
-int Texture::Create(int width, int height, int bpp, const uint8_t* pixels) {
+int Texture::Create(int width, int height, int bpp, const uint8_t* pixels, const MipChain* levels) {
   // Step 1. Remember what the texture was made from.
   m_nWidth = width;
   m_nHeight = height;
@@ -60,13 +83,23 @@ int Texture::Create(int width, int height, int bpp, const uint8_t* pixels) {
     pixels = swapped.data();
   }
 
-  // Step 4. Upload with the whole mipmap chain (GLU also rescales sides that
-  // are not powers of two).
+  // Step 4. Upload with the whole mipmap chain. Square 32-bit pictures take
+  // the levels of our own filter; GLU makes the others (and rescales sides
+  // that are not powers of two).
+  MipChain ownLevels;
+  const bool square32 = bpp == 32 && width == height;
+  if (square32 && !levels && ownLevels.Build(width, pixels)) levels = &ownLevels;
+  const bool filtered = square32 && levels && levels->Count() > 0 && levels->Side(0) == width;
   glGenTextures(1, &m_nId);
   glBindTexture(GL_TEXTURE_2D, m_nId);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  const GLint error = gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, width, height, pixelFormat,
-                                        GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  const GLint error = filtered && FitsUnscaled(width)
+                          ? static_cast<GLint>(UploadLevels(width, pixels, *levels))
+                          : gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, width, height, pixelFormat,
+                                              GL_UNSIGNED_BYTE, pixels);
   if (error == 0) return 1;
 
   // Step 5. The name stays in m_nId for the destructor to delete.

@@ -9,6 +9,8 @@
 
 namespace ZQ {
 
+class MipChain;
+
 class Texture {
  public:
   Texture() = default;
@@ -18,9 +20,14 @@ class Texture {
   virtual ~Texture();
 
   // bpp 8 (luminance), 16 (luminance+alpha), 24 (BGR) or 32 (BGRA). Returns 1,
-  // or 0 for any other depth (no message) or when GLU refuses the pixels
+  // or 0 for any other depth (no message) or when GL refuses the pixels
   // (message). The new texture is left bound. Call once per object.
-  int Create(int width, int height, int bpp, const uint8_t* pixels);
+  // levels, when given, are the lower levels already filtered from these
+  // 32-bit square pixels (a worker thread makes them while the window is
+  // made); without them such pixels are filtered here. Every other picture,
+  // or one larger than GL takes, is left to gluBuild2DMipmaps. Either way the
+  // texture's levels are the same bytes.
+  int Create(int width, int height, int bpp, const uint8_t* pixels, const MipChain* levels = nullptr);
 
   uint32_t GetId() const { return m_nId; }
 

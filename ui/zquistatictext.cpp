@@ -63,7 +63,7 @@ const wchar_t* UIStaticText::DrawLine(float x, float y, const wchar_t* text) {
     const float glyphX = pen + glyph.left * scale;
     // One em below the baseline DrawText would use: y is the top of the line.
     const float glyphY = y + (glyph.top - sizeClass) * scale;
-    pen += glyph.width * scale;
+    pen += glyph.advance * scale;
     // A glyph too wide even for an empty line is drawn there alone: the pen
     // now lies beyond the edge, so the next glyph begins the next line.
     if (pen > right && text != lineStart) return text;

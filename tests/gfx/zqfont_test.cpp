@@ -107,10 +107,31 @@ TEST_F(FontTest, DrawsTheTextStandingOnTheBaselineInItsColour) {
   EXPECT_EQ(ink.foreign, 0);
 }
 
-TEST_F(FontTest, ASpaceAddsNoWidth) {
+// Drawing a text is drawing each character on its own, the pen moved on by
+// the advances before it: narrow glyphs keep their room and a space its width.
+TEST_F(FontTest, ThePenMovesByEachGlyphsAdvance) {
   ASSERT_TRUE(m_Gl.Ok());
-  EXPECT_EQ(DrawAndRead(L"A B", 60.0f), DrawAndRead(L"AB", 60.0f));
-  EXPECT_NE(DrawAndRead(L"AB", 60.0f), DrawAndRead(L"A", 60.0f));
+  const float size = 60.0f;
+  const float pixel = size / 512.0f / 64.0f;  // size 60 renders at class 64
+  const struct {
+    std::wstring text;
+    std::vector<wchar_t> pieces;
+  } cases[] = {{L"AB", {L'A', L'B'}}, {L"A B", {L'A', L' ', L'B'}}, {L"i:.,!", {L'i', L':', L'.', L',', L'!'}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    const std::vector<uint32_t> whole = DrawAndRead(c.text, size);
+    glClear(GL_COLOR_BUFFER_BIT);
+    float x = 0.1f;
+    for (const wchar_t piece : c.pieces) {
+      m_Font.DrawText(x, 0.5f, std::wstring(1, piece), kRed, size);
+      ZQ::GlyphInfo glyph;
+      ASSERT_EQ(m_Font.GetGlyph(piece, static_cast<int>(size), &glyph, nullptr), 1);
+      EXPECT_GT(glyph.advance, 0);
+      x += glyph.advance * pixel;
+    }
+    EXPECT_TRUE(whole == m_Gl.ReadPixels());
+  }
+  EXPECT_FALSE(DrawAndRead(L"A B", size) == DrawAndRead(L"AB", size));
 }
 
 TEST_F(FontTest, SizesAboveTheLargestClassDrawNothing) {

@@ -54,38 +54,39 @@ TEST_F(ResourceManagerTest, RegistersItselfAsTheSingleton) {
   EXPECT_EQ(ZQ::ResourceManager::GetSingleton(), nullptr);
 }
 
-TEST_F(ResourceManagerTest, RecognisesAPictureByItsContent) {
+TEST_F(ResourceManagerTest, RecognisesAPictureByItsContentElseByItsName) {
   ASSERT_TRUE(m_Gl.Ok());
   ZQ::ResourceManager manager;
-  const uint32_t name = manager.LoadTexture(WritePicture("really-a-png.jpg", FIF_PNG, FIT_BITMAP, 32));
-  EXPECT_NE(name, 0u);
-  EXPECT_TRUE(glIsTexture(name));
-  EXPECT_EQ(m_Diag.Text(), L"");
+  const std::wstring paths[] = {
+      WritePicture("really-a-png.jpg", FIF_PNG, FIT_BITMAP, 32),
+      // Wireless bitmaps carry no signature: only the name tells their format.
+      WritePicture("by-name.wbmp", FIF_WBMP, FIT_BITMAP, 1),
+  };
+  for (const std::wstring& path : paths) {
+    SCOPED_TRACE(testing::PrintToString(path));
+    const uint32_t name = manager.LoadTexture(path);
+    EXPECT_NE(name, 0u);
+    EXPECT_TRUE(glIsTexture(name));
+    EXPECT_EQ(m_Diag.Text(), L"");
+  }
 }
 
 TEST_F(ResourceManagerTest, ReportsPicturesItCannotUse) {
   ASSERT_TRUE(m_Gl.Ok());
   ZQ::ResourceManager manager;
-  const struct {
-    std::wstring path;
-    bool message;
-  } cases[] = {
-      {L"tests/out/resources/missing.png", true},
-      {WriteBytes("damaged.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not the rest of a picture"), true},
-      {WriteBytes("unknown.xyz", "neither content nor name says what this is"), true},
-      // Decoded, but of a depth that makes no texture: the texture stays silent.
-      {WritePicture("one-bit.png", FIF_PNG, FIT_BITMAP, 1), false},
-      {WritePicture("sixteen-bits-a-channel.png", FIF_PNG, FIT_RGBA16, 64), false},
-      // Wireless bitmaps carry no signature: only the name tells their format,
-      // and it is decoded (silently refused for its one bit per pixel).
-      {WritePicture("signless.wbmp", FIF_WBMP, FIT_BITMAP, 1), false},
-      {WriteBytes("signless.xyz", Contents("signless.wbmp")), true},
+  WritePicture("signless.wbmp", FIF_WBMP, FIT_BITMAP, 1);
+  const std::wstring paths[] = {
+      L"tests/out/resources/missing.png",
+      WriteBytes("damaged.png", std::string("\x89PNG\r\n\x1a\n", 8) + "not the rest of a picture"),
+      WriteBytes("unknown.xyz", "neither content nor name says what this is"),
+      // Without its name nothing tells a wireless bitmap's format.
+      WriteBytes("signless.xyz", Contents("signless.wbmp")),
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.path));
+  for (const std::wstring& path : paths) {
+    SCOPED_TRACE(testing::PrintToString(path));
     m_Diag.Clear();
-    EXPECT_EQ(manager.LoadTexture(c.path), 0u);
-    EXPECT_EQ(m_Diag.Text(), c.message ? L"load texture file " + c.path + L" fail. \n" : L"");
+    EXPECT_EQ(manager.LoadTexture(path), 0u);
+    EXPECT_EQ(m_Diag.Text(), L"load texture file " + path + L" fail. \n");
   }
 }
 

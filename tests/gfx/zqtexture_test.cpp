@@ -2,36 +2,21 @@
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
+#include <FreeImage.h>
 
+#include <cmath>
+
+#include <random>
 #include <vector>
 
+#include <GL/glu.h>
+
+#include "gfx/zqmipchain.h"
+#include "tests/gfx/zqfullview.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
 
 namespace {
-
-// Draws texture over the whole viewport, texel for texel as far as possible.
-void DrawFullView(uint32_t texture) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDisable(GL_BLEND);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glColor4f(1, 1, 1, 1);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0); glVertex2f(-1, -1);
-  glTexCoord2f(1, 0); glVertex2f(1, -1);
-  glTexCoord2f(1, 1); glVertex2f(1, 1);
-  glTexCoord2f(0, 1); glVertex2f(-1, 1);
-  glEnd();
-  glDisable(GL_TEXTURE_2D);
-}
 
 // A 3 x 3 picture: the bottom two rows of one repeated pixel, the top row of
 // another, rows padded to 4 bytes with poison, so a wrong pitch or byte order
@@ -78,7 +63,7 @@ TEST(Texture, CreatesFromEverySupportedDepth) {
     const std::vector<uint8_t> pixels = PaddedPicture(c);
     ASSERT_EQ(texture.Create(3, 3, c.bpp, pixels.data()), 1);
     ASSERT_NE(texture.GetId(), 0u);
-    DrawFullView(texture.GetId());
+    ZQTest::DrawFullView(texture.GetId());
     EXPECT_EQ(gl.Pixel(400, 50), c.bottomArgb);
     EXPECT_EQ(gl.Pixel(400, 550), c.topArgb);
     EXPECT_EQ(diag.Text(), L"");
@@ -107,7 +92,7 @@ TEST(Texture, AcceptsSidesThatAreNotPowersOfTwo) {
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = (i % 800 < 400) ? 0xFFFF0000u : 0xFF0000FFu;
   ZQ::Texture texture;
   ASSERT_EQ(texture.Create(800, 600, 32, reinterpret_cast<const uint8_t*>(pixels.data())), 1);
-  DrawFullView(texture.GetId());
+  ZQTest::DrawFullView(texture.GetId());
   EXPECT_EQ(gl.Pixel(100, 300), 0xFFFF0000u);
   EXPECT_EQ(gl.Pixel(700, 300), 0xFF0000FFu);
 }
@@ -127,6 +112,97 @@ TEST(Texture, ReportsARefusedUploadAndStillFreesItsName) {
   // GLU's code for an invalid value, 100901.
   EXPECT_EQ(diag.Text(), L"Failed to create texture [ERROR:00018A25] : size '0 x 4, 32'.\n");
   EXPECT_FALSE(glIsTexture(name));
+}
+
+// Every level of a texture as GL holds it, BGRA bytes from level 0 down to 1 x 1.
+std::vector<std::vector<uint8_t>> Levels(uint32_t texture) {
+  std::vector<std::vector<uint8_t>> levels;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  for (int level = 0;; ++level) {
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+    if (width == 0 || height == 0) break;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    glGetTexImage(GL_TEXTURE_2D, level, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    levels.push_back(std::move(pixels));
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return levels;
+}
+
+std::vector<std::vector<uint8_t>> GluLevels(int side, const std::vector<uint8_t>& pixels) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  EXPECT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, side, side, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data()), 0);
+  std::vector<std::vector<uint8_t>> levels = Levels(texture);
+  glDeleteTextures(1, &texture);
+  return levels;
+}
+
+// Our own 2 x 2 filter must give GLU's bytes at every level, whether the
+// texture filters them itself or is handed them ready (as from the worker).
+// Random bytes meet every rounding case; a real sheet meets real pictures.
+TEST(Texture, FiltersEveryLevelToGLUsBytes) {
+  ZQTest::GLContext gl;
+  ASSERT_TRUE(gl.Ok());
+  std::mt19937 random(20261216);
+  for (const int side : {2, 4, 64, 512}) {
+    SCOPED_TRACE(side);
+    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
+    for (uint8_t& byte : pixels) byte = static_cast<uint8_t>(random());
+    const std::vector<std::vector<uint8_t>> expected = GluLevels(side, pixels);
+    ASSERT_EQ(expected.size(), static_cast<size_t>(std::log2(side)) + 1);
+
+    ZQ::Texture filteredHere;
+    ASSERT_EQ(filteredHere.Create(side, side, 32, pixels.data()), 1);
+    ZQ::MipChain chain;
+    ASSERT_EQ(chain.Build(side, pixels.data()), 1);
+    ZQ::Texture handedLevels;
+    ASSERT_EQ(handedLevels.Create(side, side, 32, pixels.data(), &chain), 1);
+    for (const uint32_t texture : {filteredHere.GetId(), handedLevels.GetId()}) {
+      const std::vector<std::vector<uint8_t>> levels = Levels(texture);
+      ASSERT_EQ(levels.size(), expected.size());
+      for (size_t level = 0; level < levels.size(); ++level) {
+        EXPECT_EQ(levels[level], expected[level]) << "level " << level;
+      }
+    }
+  }
+}
+
+TEST(Texture, FiltersASheetOfTheGameToGLUsBytes) {
+  ZQTest::GLContext gl;
+  ASSERT_TRUE(gl.Ok());
+  FIBITMAP* sheet = FreeImage_Load(FIF_PNG, "Data/ui.png", 0);
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(FreeImage_GetBPP(sheet), 32u);
+  const int side = static_cast<int>(FreeImage_GetWidth(sheet));
+  const std::vector<uint8_t> pixels(FreeImage_GetBits(sheet), FreeImage_GetBits(sheet) + side * side * 4);
+  FreeImage_Unload(sheet);
+  ZQ::Texture texture;
+  ASSERT_EQ(texture.Create(side, side, 32, pixels.data()), 1);
+  const std::vector<std::vector<uint8_t>> levels = Levels(texture.GetId());
+  const std::vector<std::vector<uint8_t>> expected = GluLevels(side, pixels);
+  ASSERT_EQ(levels.size(), 11u);
+  ASSERT_EQ(expected.size(), 11u);
+  for (size_t level = 0; level < levels.size(); ++level) EXPECT_TRUE(levels[level] == expected[level]) << level;
+}
+
+TEST(MipChain, RefusesSidesThatAreNotPowersOfTwo) {
+  const std::vector<uint8_t> pixels(12 * 12 * 4, 7);
+  for (const int side : {0, 3, 12}) {
+    ZQ::MipChain chain;
+    EXPECT_EQ(chain.Build(side, pixels.data()), 0) << side;
+    EXPECT_EQ(chain.Count(), 0) << side;
+  }
+  ZQ::MipChain chain;
+  ASSERT_EQ(chain.Build(8, pixels.data()), 1);
+  ASSERT_EQ(chain.Count(), 3);
+  EXPECT_EQ(chain.Side(1), 4);
+  EXPECT_EQ(chain.Side(3), 1);
+  EXPECT_EQ(chain.Pixels(3)[0], 7);
 }
 
 TEST(Texture, DestructorDeletesTheGLTexture) {

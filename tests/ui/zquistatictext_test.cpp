@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/zqstudio.h"
 #include "gfx/zqfont.h"
 #include "tests/support/zqglcontext.h"
 
@@ -69,7 +70,7 @@ class UIStaticTextTest : public testing::Test {
     return layout;
   }
 
-  float Advance(wchar_t c) { return m_Glyphs[c].width * kPixel; }
+  float Advance(wchar_t c) { return m_Glyphs[c].advance * kPixel; }
 
   ZQ::Font m_Font{L"细黑", L"Data/stxihei.ttf"};
   std::map<wchar_t, ZQ::GlyphInfo> m_Glyphs;
@@ -102,7 +103,7 @@ TEST_F(UIStaticTextTest, BreaksLinesAndWrapsAtTheRightEdge) {
   }
 }
 
-TEST_F(UIStaticTextTest, PenAdvancesByGlyphWidthsSpacesAndTabs) {
+TEST_F(UIStaticTextTest, PenAdvancesByGlyphAdvancesSpacesAndTabs) {
   Layout(L"AA", 1.0f);
   ASSERT_EQ(m_Drawn.size(), 2u);
   const float step = m_Drawn[1].x - m_Drawn[0].x;
@@ -142,6 +143,86 @@ TEST_F(UIStaticTextTest, EveryInputEndsAtItsTerminator) {
   const std::wstring text = L"AB\nA";
   EXPECT_EQ(widget.DrawLines(0.0f, 1.0f, text.c_str()), text.c_str() + text.size());
   EXPECT_TRUE(widget.glyphs.empty());
+}
+
+// The dialogs' texts in the dialogs' brush font and text boxes (0.45 x 0.2):
+// every character is drawn, no two glyph boxes of a line overlap, and the
+// whole text stays inside its box.
+struct DialogText {
+  const char* name;
+  std::wstring text;
+  float size;
+};
+
+struct Box {
+  float left, right, bottom, top;
+};
+
+class DialogTextTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ZQTest::SharedGLContext().Ok());
+    ASSERT_TRUE(m_Font.IsValid());
+  }
+
+  // The ink box of each glyph drawn, in order, from the glyph records of its texture.
+  std::vector<Box> InkBoxes(const DialogText& dialog) {
+    std::map<uint32_t, ZQ::GlyphInfo> byTexture;
+    for (const wchar_t c : dialog.text) {
+      ZQ::GlyphInfo glyph;
+      if (c > L' ' && m_Font.GetGlyph(static_cast<uint16_t>(c), static_cast<int>(dialog.size), &glyph, nullptr)) {
+        byTexture[glyph.texture] = glyph;
+      }
+    }
+    RecordingText widget;
+    widget.SetFont(&m_Font);
+    widget.SetFontSize(dialog.size);
+    widget.SetWidth(kWidth);
+    widget.SetHeight(kHeight);
+    widget.DrawLines(0.0f, kHeight, dialog.text.c_str());
+    std::vector<Box> boxes;
+    const float pixel = dialog.size / 512.0f / 32.0f;  // both sizes render at class 32
+    for (const Glyph& g : widget.glyphs) {
+      const ZQ::GlyphInfo& info = byTexture[g.texture];
+      const float top = g.y + g.height;  // the bitmap's first row is the quad's top
+      boxes.push_back({g.x, g.x + info.width * pixel, top - info.height * pixel, top});
+    }
+    return boxes;
+  }
+
+  static constexpr float kWidth = 0.45f;
+  static constexpr float kHeight = 0.2f;
+  ZQ::Font m_Font{L"行楷", L"Data/stxingka.ttf"};
+};
+
+TEST_F(DialogTextTest, EveryCharacterShowsWithoutOverlapInsideTheBox) {
+  const DialogText texts[] = {
+      {"about", std::wstring(L"\tMlpt游戏工作室原创开发！完全自主知识产权！欢迎提出宝贵意见！\n 官网:") + ZQ::kStudioAddress + L".",
+       20.0f},
+      {"player won", L"英雄哦,这么都能赢~!", 14.0f},
+      {"computer won", L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!", 14.0f},
+      {"board full", L"棋盘已满,和棋!", 14.0f},
+      {"resign", L"唉,还没完就不奋斗一下?", 14.0f},
+  };
+  for (const DialogText& dialog : texts) {
+    SCOPED_TRACE(dialog.name);
+    const std::vector<Box> boxes = InkBoxes(dialog);
+    size_t visible = 0;
+    for (const wchar_t c : dialog.text) visible += c > L' ';
+    ASSERT_EQ(boxes.size(), visible);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_GE(boxes[i].left, 0.0f);
+      EXPECT_LE(boxes[i].right, kWidth);
+      EXPECT_GE(boxes[i].bottom, 0.0f);
+      EXPECT_LE(boxes[i].top, kHeight);
+      for (size_t j = 0; j < i; ++j) {
+        const bool apart = boxes[j].right <= boxes[i].left || boxes[i].right <= boxes[j].left ||
+                           boxes[j].top <= boxes[i].bottom || boxes[i].top <= boxes[j].bottom;
+        EXPECT_TRUE(apart) << "glyph " << j << " overlaps";
+      }
+    }
+  }
 }
 
 }  // namespace

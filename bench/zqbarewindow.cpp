@@ -1,0 +1,5 @@
+// A window and its OpenGL context, made as the game makes them, and nothing
+// else: what the game's start-up is measured against.
+#include "app/zqbarewindow.h"
+
+int main() { return ZQ::RunBareWindow(); }
