@@ -9,6 +9,7 @@
 
 #include "core/zqdiag.h"
 #include "core/zqtext.h"
+#include "gfx/zqquad.h"
 
 namespace ZQ {
 
@@ -148,7 +149,7 @@ int Font::GetGlyph(uint16_t ch, int size, GlyphInfo* out, int* sizeClass) {
 }
 
 void Font::DrawText(float x, float y, const std::wstring& text, const float colour[4], float size) {
-  static const uint16_t kIndices[6] = {0, 1, 3, 3, 1, 2};
+  // The glyph bitmaps are stored top row first.
   static const float kUv[8] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};
 
   // Step 1. Every character quad is one em square; glyphs are white, so the
@@ -173,16 +174,11 @@ void Font::DrawText(float x, float y, const std::wstring& text, const float colo
     const float scale = em / sizeClass;
     const float x0 = x + pen + glyph.left * scale;
     const float y0 = y + glyph.top * scale;
-    const float xyz[12] = {x0, y0, 0.0f, x0 + em, y0, 0.0f, x0 + em, y0 + em, 0.0f, x0, y0 + em, 0.0f};
+    float xyz[12];
+    QuadVertices(Rect{x0, y0, x0 + em, y0 + em}, xyz);
 
     glBindTexture(GL_TEXTURE_2D, glyph.texture);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 0, xyz);
-    glTexCoordPointer(2, GL_FLOAT, 0, kUv);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, kIndices);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    DrawTexturedTriangles(xyz, kUv, kQuadIndices, kQuadIndexCount);
     glBindTexture(GL_TEXTURE_2D, 0);
 
     pen += glyph.advance * scale;
