@@ -30,8 +30,9 @@ while getopts "n:r:" option; do
 done
 shift $((OPTIND - 1))
 [ $# -ge 1 ] || { echo "usage: $0 [-n PAIRS] [-r REST] BUILD [OTHER-GAME...]" >&2; exit 2; }
+# -noreset, as on a desktop: the server does not start over between the programs timed.
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" -n "$pairs" -r "$rest" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" -n "$pairs" -r "$rest" "$@"
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
