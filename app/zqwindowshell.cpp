@@ -129,6 +129,10 @@ void InstallCallbacks() {
   glfwSetWindowRefreshCallback(g_pWindow, RefreshCallback);
 }
 
+// Whatever GLFW could not do, in its own words: the lines that follow ours say
+// only what the program could not go on without.
+void ReportGlfwError(int, const char* description) { Diag(L"window system: %s \n", description); }
+
 int InitGLEW() {
   glfwMakeContextCurrent(g_pWindow);
   GLenum error = glewInit();
@@ -159,6 +163,7 @@ int ShutdownApplication(KarvoMain* app) {
 namespace Shell {
 
 int OpenWindow(int width, int height) {
+  glfwSetErrorCallback(ReportGlfwError);
   if (!glfwInit()) {
     Diag(L"cannot open a window: no display is available \n");
     return 0;
@@ -176,8 +181,9 @@ int OpenWindow(int width, int height) {
 }
 
 void CloseWindow() {
+  if (!g_pWindow) return;
   glfwMakeContextCurrent(nullptr);
-  if (g_pWindow) glfwDestroyWindow(g_pWindow);
+  glfwDestroyWindow(g_pWindow);
   g_pWindow = nullptr;
 }
 

@@ -2,7 +2,8 @@
 # The real program in a scratch working directory on the current X display:
 # its report, the settings file it creates, the caption after a pointer move,
 # the studio page opened once at a close request, exit code 0 after it; and
-# exit code 1 when the working directory is read-only for the player.
+# exit code 1 when the working directory is read-only for the player, or when
+# the display cannot be reached.
 # Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
 set -u
 source "$(dirname "$0")/zqe2elib.sh" "$@"
@@ -65,5 +66,14 @@ status=$?
 [ "$status" -eq 1 ] || { cat "$scratch/ro-out.txt"; fail "exit code $status in a read-only folder"; }
 grep -q '\.config' "$scratch/ro-out.txt" || { cat "$scratch/ro-out.txt"; fail "no message names .config"; }
 [ ! -e "$scratch/readonly/.config" ] || fail ".config appeared in the read-only folder"
+
+# Step 7. A display that cannot be reached: exit code 1, and the window
+# system's own reason before the program's message.
+make_workdir "$scratch/nodisplay"
+(cd "$scratch/nodisplay" && DISPLAY=:65000 exec "$program" > "$scratch/nd-out.txt" 2>&1)
+status=$?
+[ "$status" -eq 1 ] || { cat "$scratch/nd-out.txt"; fail "exit code $status without a display"; }
+grep -A1 '^window system: .*:65000' "$scratch/nd-out.txt" | grep -q '^cannot open a window' ||
+  { cat "$scratch/nd-out.txt"; fail "the window system's reason is not given"; }
 
 echo "shell end to end: all steps passed"
