@@ -1,9 +1,18 @@
-// Speed of what the player waits for: a frame of the whole program, and a
-// click on a crowded board up to the frame that shows both stones. Runs the
-// real application object on a hidden window, from the folder that holds
-// Data/ (run under a virtual display when there is no desktop).
+// Speed of what the player waits for: a frame of the whole program, a click
+// on a crowded board up to the frame that shows both stones, and the upload of
+// a start-up picture. Runs the real application object on a hidden window,
+// from the folder that holds Data/ (run under a virtual display when there is
+// no desktop).
 #include <benchmark/benchmark.h>
 
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "gfx/zqmipchain.h"
+#include "gfx/zqtexture.h"
+#include "tests/support/zqglcontext.h"
 #include "tests/support/zqrunninggame.h"
 
 namespace {
@@ -36,6 +45,27 @@ void BM_ClickToFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClickToFrame)->Unit(benchmark::kMillisecond);
+
+// A 1024 x 1024 picture with its levels already filtered, as the worker hands
+// them over at start-up: what is left on the main thread before the first
+// frame. Every texture is kept, so each upload lands in fresh memory, as the
+// start-up pictures do.
+void BM_PictureUpload(benchmark::State& state) {
+  ZQTest::GLContext context;
+  if (!context.Ok()) return state.SkipWithError("no OpenGL context");
+  const int side = 1024;
+  std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 + i / 4096);
+  ZQ::MipChain levels;
+  levels.Build(side, pixels.data());
+  std::vector<ZQ::Texture> textures(state.max_iterations);
+  size_t next = 0;
+  for (auto _ : state) {
+    textures[next++].Create(side, side, 32, pixels.data(), &levels);
+    glFinish();
+  }
+}
+BENCHMARK(BM_PictureUpload)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

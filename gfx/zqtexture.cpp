@@ -44,6 +44,11 @@ GLenum UploadLevels(int side, const uint8_t* pixels, const MipChain& levels) {
   // An error left by an earlier call must not be taken for a refused upload.
   while (glGetError() != GL_NO_ERROR) {
   }
+  // Told the chain's length first, the driver lays out every level at once;
+  // otherwise it takes the texture for a single level, and when level 1
+  // arrives moves the base into new storage for the whole chain. The same
+  // levels, complete as before, sample the same.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.Count());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
   for (int level = 1; level <= levels.Count(); ++level) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, levels.Side(level), levels.Side(level), 0, GL_BGRA,
