@@ -52,31 +52,30 @@ std::string Upper(std::string text) {
   return text;
 }
 
+// A whole non-negative number of at most maxDigits digits, or -1.
+int ParseDigits(const std::string& text, size_t maxDigits) {
+  if (text.empty() || text.size() > maxDigits) return -1;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+  }
+  return std::atoi(text.c_str());
+}
+
 // count comma-separated non-negative numbers of at most three digits each.
 bool ParseNumbers(const std::string& text, int count, int* values) {
   size_t start = 0;
   for (int i = 0; i < count; ++i) {
     const size_t comma = i + 1 < count ? text.find(',', start) : text.size();
     if (comma == std::string::npos) return false;
-    const std::string field = Trim(text.substr(start, comma - start));
-    if (field.empty() || field.size() > 3) return false;
-    for (char c : field) {
-      if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    }
-    values[i] = std::atoi(field.c_str());
+    values[i] = ParseDigits(Trim(text.substr(start, comma - start)), 3);
+    if (values[i] < 0) return false;
     start = comma + 1;
   }
   return true;
 }
 
 // A whole non-negative number of at most nine digits, or -1.
-int ParseCount(const std::string& text) {
-  if (text.empty() || text.size() > 9) return -1;
-  for (char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
-  }
-  return std::atoi(text.c_str());
-}
+int ParseCount(const std::string& text) { return ParseDigits(text, 9); }
 
 bool IsSupportedRule(int rule) {
   const int played = rule & ~2;  // a continuous game plays each move the same
@@ -86,6 +85,7 @@ bool IsSupportedRule(int rule) {
 void Answer(std::ostream& out, const std::string& text) { out << text << std::endl; }
 
 const char* const kNoStart = "ERROR no START yet";
+const char* const kMalformedBoardLine = "ERROR malformed BOARD line, expected x,y,who with who 1, 2 or 3";
 
 }  // namespace
 
@@ -139,9 +139,9 @@ int GomocupBrain::Execute(const std::string& line, std::istream& in, std::ostrea
     const std::string error = "ERROR unsupported rule " + std::to_string(m_nRefusedRule);
     m_nRefusedRule = -1;
     if (command == "BOARD" || command == "SWAP2BOARD") {
-      unsigned char board[ZQ_MAX_CELL_NUM];
-      std::string ignored;
-      if (!ReadBoardLines(in, board, ignored)) return 0;
+      std::vector<BlockStone> ignored;
+      std::string alsoIgnored;
+      if (!ReadStoneLines(in, command == "BOARD", ignored, alsoIgnored)) return 0;
     }
     Answer(out, error);
     return 1;
@@ -233,10 +233,11 @@ int GomocupBrain::TakeBack(const std::string& args, std::ostream& out) {
   return 1;
 }
 
-// who 1 is the brain's own stone, 2 the opponent's and 3 (a continuous game's
-// marker) counts as the opponent's.
-int GomocupBrain::ReadBoardLines(std::istream& in, unsigned char* board, std::string& error) {
-  std::memset(board, ZQ_CELL_EMPTY, ZQ_MAX_CELL_NUM);
+int GomocupBrain::ReadStoneLines(std::istream& in, bool withOwner, std::vector<BlockStone>& stones,
+                                 std::string& error) {
+  unsigned char taken[ZQ_MAX_CELL_NUM];
+  std::memset(taken, ZQ_CELL_EMPTY, sizeof(taken));
+  stones.clear();
   error.clear();
   std::string line;
   bool tooLong = false;
@@ -244,17 +245,21 @@ int GomocupBrain::ReadBoardLines(std::istream& in, unsigned char* board, std::st
     const std::string text = Trim(line);
     if (text.empty() && !tooLong) continue;
     if (!tooLong && Upper(text) == "DONE") return 1;
-    int entry[3];
+    int entry[3] = {0, 0, 0};
     std::string problem;
     if (tooLong) {
       problem = "ERROR line too long";
-    } else if (!ParseNumbers(text, 3, entry) || entry[2] < 1 || entry[2] > 3) {
-      problem = "ERROR malformed BOARD line, expected x,y,who with who 1, 2 or 3";
+    } else if (!ParseNumbers(text, withOwner ? 3 : 2, entry)) {
+      problem = withOwner ? kMalformedBoardLine : "ERROR malformed SWAP2BOARD line, expected x,y";
+    } else if (withOwner && (entry[2] < 1 || entry[2] > 3)) {
+      problem = kMalformedBoardLine;
     } else {
-      problem = CellError(board, entry[0], entry[1], false);
+      problem = CellError(taken, entry[0], entry[1], false);
     }
     if (problem.empty()) {
-      board[CellIndex(entry[0], entry[1])] = entry[2] == 1 ? 0 : 1;
+      const int cell = CellIndex(entry[0], entry[1]);
+      taken[cell] = 0;
+      stones.push_back({cell, entry[2]});
     } else if (error.empty()) {
       error = problem;
     }
@@ -262,11 +267,12 @@ int GomocupBrain::ReadBoardLines(std::istream& in, unsigned char* board, std::st
   return 0;
 }
 
-// One answer after DONE: the first bad line refuses the whole position.
+// One answer after DONE: the first bad line refuses the whole position. A
+// continuous game's marker (3) counts as the opponent's stone.
 int GomocupBrain::ReadBoard(std::istream& in, std::ostream& out) {
-  unsigned char board[ZQ_MAX_CELL_NUM];
+  std::vector<BlockStone> stones;
   std::string error;
-  if (!ReadBoardLines(in, board, error)) {
+  if (!ReadStoneLines(in, true, stones, error)) {
     Answer(out, "ERROR input ended inside BOARD");
     return 0;
   }
@@ -275,7 +281,8 @@ int GomocupBrain::ReadBoard(std::istream& in, std::ostream& out) {
   } else if (!error.empty()) {
     Answer(out, error);
   } else {
-    std::memcpy(m_Board, board, sizeof(m_Board));
+    std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
+    for (const BlockStone& stone : stones) m_Board[stone.cell] = stone.who == 1 ? 0 : 1;
     Move(out);
   }
   return 1;
@@ -289,35 +296,9 @@ int GomocupBrain::ReadBoard(std::istream& in, std::ostream& out) {
 // side). With no stones it proposes a fixed opening near the centre.
 int GomocupBrain::ReadSwap2Board(std::istream& in, std::ostream& out) {
   // Step 1. The stones, up to DONE; the first bad line refuses them all.
-  std::vector<int> played;
+  std::vector<BlockStone> played;
   std::string error;
-  unsigned char board[ZQ_MAX_CELL_NUM];  // white 0, black 1
-  std::memset(board, ZQ_CELL_EMPTY, sizeof(board));
-  std::string line;
-  bool tooLong = false;
-  bool done = false;
-  while (!done && ReadLine(in, line, tooLong)) {
-    const std::string text = Trim(line);
-    int xy[2];
-    std::string problem;
-    if (tooLong) {
-      problem = "ERROR line too long";
-    } else if (text.empty()) {
-      continue;
-    } else if (Upper(text) == "DONE") {
-      done = true;
-    } else if (!ParseNumbers(text, 2, xy)) {
-      problem = "ERROR malformed SWAP2BOARD line, expected x,y";
-    } else {
-      problem = CellError(board, xy[0], xy[1], false);
-    }
-    if (!problem.empty() && error.empty()) error = problem;
-    if (done || !problem.empty()) continue;
-    const int cell = CellIndex(xy[0], xy[1]);
-    board[cell] = played.size() % 2 == 0 ? 1 : 0;
-    played.push_back(cell);
-  }
-  if (!done) {
+  if (!ReadStoneLines(in, false, played, error)) {
     Answer(out, "ERROR input ended inside SWAP2BOARD");
     return 0;
   }
@@ -338,6 +319,9 @@ int GomocupBrain::ReadSwap2Board(std::istream& in, std::ostream& out) {
   }
 
   // Step 3. Swap when white, to move, stands worse.
+  unsigned char board[ZQ_MAX_CELL_NUM];  // white 0, black 1
+  std::memset(board, ZQ_CELL_EMPTY, sizeof(board));
+  for (size_t i = 0; i < played.size(); ++i) board[played[i].cell] = i % 2 == 0 ? 1 : 0;
   m_pOpponent->SetRule(m_nRule, 1);
   if (m_pOpponent->m_pEveluation->Assess(board, 0) < 0) {
     Answer(out, "SWAP");

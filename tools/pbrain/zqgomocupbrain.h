@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "ai/zqboard.h"
 #include "ai/zqopponent.h"
@@ -33,9 +34,17 @@ class GomocupBrain {
   void Info(const std::string& args);
   int Turn(const std::string& args, std::ostream& out);
   int TakeBack(const std::string& args, std::ostream& out);
-  // Reads "x,y,who" lines up to DONE into board (own 0, opponent 1); returns
-  // 0 when the input ends first. error tells the first bad line.
-  int ReadBoardLines(std::istream& in, unsigned char* board, std::string& error);
+  // One stone of a BOARD or SWAP2BOARD block: its board index and, in BOARD,
+  // whose it is (1 the brain's, 2 the opponent's, 3 a continuous game's marker).
+  struct BlockStone {
+    int cell;
+    int who;
+  };
+  // Reads a block's lines up to DONE, in the order given: "x,y,who" when
+  // withOwner, "x,y" otherwise, each on a cell no earlier line took. error
+  // tells the first bad line, whose stone is left out. Returns 0 when the
+  // input ends first.
+  int ReadStoneLines(std::istream& in, bool withOwner, std::vector<BlockStone>& stones, std::string& error);
   int ReadBoard(std::istream& in, std::ostream& out);
   int ReadSwap2Board(std::istream& in, std::ostream& out);
   // Chooses, places and prints the brain's move on the current board.
