@@ -15,9 +15,9 @@
 # from an earlier commit) is measured in the same rounds, so figures taken
 # before and after a change compare under the same load. To build one:
 #   git archive COMMIT | tar -x -C DIR && cmake -S DIR -B DIR/build &&
-#   cmake --build DIR/build --target ZQKarvo     # then pass DIR/build/app/ZQKarvo The games run in a
-# scratch working folder that links this tree's Data/. Without a display the
-# whole run goes to a virtual one.
+#   cmake --build DIR/build --target ZQKarvo     # then pass DIR/build/app/ZQKarvo
+# The games run in a scratch working folder that links this tree's Data/.
+# Without a display the whole run goes to a virtual one.
 set -euo pipefail
 pairs=7
 rest=10
