@@ -6,6 +6,7 @@
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
 #include "gfx/zqpicturepreloader.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace {
 
@@ -54,6 +55,6 @@ int main(int argc, char** argv) {
   if (HandleCommandLine(argc, argv, &status)) return status;
   if (!ZQ::SettleDataPaths()) return 1;
   // The start-up pictures decode on a worker while the window is being made.
-  ZQ::PicturePreloader preloader({L"Data/bkg_main.png", L"Data/bkg_chess.png", L"Data/ui.png"});
+  ZQ::PicturePreloader preloader({ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile});
   return ZQ::RunWindowShell();
 }

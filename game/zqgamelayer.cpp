@@ -84,9 +84,9 @@ int GameLayer::Init() {
   if (!BaseLayer::Init()) return 0;
   // A missing or damaged picture ends start-up; the resource manager has
   // already named the file.
-  m_nTextureBkg = LoadPicture(L"Data/bkg_main.png");
+  m_nTextureBkg = LoadPicture(Sheet::kBackgroundFile);
   if (m_nTextureBkg == 0) return 0;
-  m_nTextureChess = LoadPicture(L"Data/bkg_chess.png");
+  m_nTextureChess = LoadPicture(Sheet::kChessFile);
   if (m_nTextureChess == 0) return 0;
   CreateOpponent();
   return 1;

@@ -23,6 +23,12 @@ constexpr Rect TexCoords(const Pixels& p) {
               static_cast<float>(p.right) / kSide, 1.0f - static_cast<float>(p.top) / kSide};
 }
 
+// The sheets' files, named as a portable folder holds them. The start-up
+// preloader decodes exactly these, so it and the layers' loads cannot drift apart.
+inline constexpr wchar_t kBackgroundFile[] = L"Data/bkg_main.png";
+inline constexpr wchar_t kChessFile[] = L"Data/bkg_chess.png";
+inline constexpr wchar_t kUiFile[] = L"Data/ui.png";
+
 // Data/bkg_main.png: the view's background, and the strip that stands upright
 // to the right of the board.
 inline constexpr Pixels kBackground{0, 0, 910, 650};
@@ -47,7 +53,6 @@ constexpr Pixels StoneFrame(int state, int frame) {
 // Data/ui.png: the pointer, the toolbar button's four states, the dialogs'
 // parts and their two backgrounds.
 inline constexpr Pixels kPointer{0, 0, 100, 170};
-inline constexpr int kToolbarButtonWidth = 225;
 inline constexpr Pixels kToolbarButtonDisabled{120, 0, 345, 95};
 inline constexpr Pixels kToolbarButtonNormal{345, 0, 570, 95};
 inline constexpr Pixels kToolbarButtonHover{570, 0, 795, 95};

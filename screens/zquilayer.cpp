@@ -88,7 +88,7 @@ int UILayer::LoadResources() {
   ZQ_ASSERT(resources);
   if (!resources->LoadFont(kBrushFont, L"Data/stxingka.ttf")) return 0;
   if (!resources->LoadFont(kSansFont, L"Data/stxihei.ttf")) return 0;
-  m_nTexture0 = resources->LoadTexture(L"Data/ui.png");
+  m_nTexture0 = resources->LoadTexture(Sheet::kUiFile);
   if (m_nTexture0 == 0) return 0;
   m_pFont0 = resources->GetFont(kBrushFont);
   m_pFont1 = resources->GetFont(kSansFont);
