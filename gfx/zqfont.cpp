@@ -149,9 +149,6 @@ int Font::GetGlyph(uint16_t ch, int size, GlyphInfo* out, int* sizeClass) {
 }
 
 void Font::DrawText(float x, float y, const std::wstring& text, const float colour[4], float size) {
-  // The glyph bitmaps are stored top row first.
-  static const float kUv[8] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};
-
   // Step 1. Every character quad is one em square; glyphs are white, so the
   // default modulate environment tints them with the colour.
   const float em = size / 512.0f;
@@ -178,7 +175,7 @@ void Font::DrawText(float x, float y, const std::wstring& text, const float colo
     QuadVertices(Rect{x0, y0, x0 + em, y0 + em}, xyz);
 
     glBindTexture(GL_TEXTURE_2D, glyph.texture);
-    DrawTexturedTriangles(xyz, kUv, kQuadIndices, kQuadIndexCount);
+    DrawTexturedTriangles(xyz, kGlyphTexCoords, kQuadIndices, kQuadIndexCount);
     glBindTexture(GL_TEXTURE_2D, 0);
 
     pen += glyph.advance * scale;

@@ -25,6 +25,10 @@ struct GlyphInfo {
   int16_t advance;   // how far the pen moves past this character
 };
 
+// A glyph square's texture coordinates for the quad's four vertices: the glyph
+// bitmaps are stored top row first.
+inline constexpr float kGlyphTexCoords[8] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};
+
 class Font {
  public:
   // Opens face 0 of the file at path; IsValid() tells whether that worked.

@@ -17,8 +17,6 @@ namespace ZQ {
 
 class UIElement {
  public:
-  static constexpr int kIndexCount = kQuadIndexCount;
-
   UIElement();
   UIElement(const UIElement&) = delete;
   UIElement& operator=(const UIElement&) = delete;
@@ -49,7 +47,7 @@ class UIElement {
   uint32_t GetTexture() const { return m_nTexture; }
 
   // The arrays as OpenGL reads them: 12 floats (x, y, z per vertex), 8 floats
-  // (u, v per vertex), kIndexCount indices, 4 colours read as B, G, R, A bytes.
+  // (u, v per vertex), kQuadIndexCount indices, 4 colours read as B, G, R, A bytes.
   const float* GetVertices() const { return m_Vertices; }
   const float* GetTexCoords() const { return m_TexCoords; }
   const uint16_t* GetIndices() const { return kQuadIndices; }

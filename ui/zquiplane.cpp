@@ -198,7 +198,7 @@ int UIPlane::HitTest(float x, float y) const {
 
 void UIPlane::DrawTexturedQuad(const float vertices[12], const float texCoords[8], uint32_t texture) const {
   glBindTexture(GL_TEXTURE_2D, texture);
-  DrawTexturedTriangles(vertices, texCoords, kQuadIndices, kIndexCount);
+  DrawTexturedTriangles(vertices, texCoords, kQuadIndices, kQuadIndexCount);
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -244,7 +244,7 @@ void UIPlane::DrawQuad() const {
   glEnableClientState(GL_COLOR_ARRAY);
   glVertexPointer(3, GL_FLOAT, 12, m_Vertices);
   glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, 4, m_Colors);
-  glDrawElements(GL_TRIANGLES, kIndexCount, GL_UNSIGNED_SHORT, kQuadIndices);
+  glDrawElements(GL_TRIANGLES, kQuadIndexCount, GL_UNSIGNED_SHORT, kQuadIndices);
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
   glPopAttrib();

@@ -75,8 +75,7 @@ const wchar_t* UIStaticText::DrawLine(float x, float y, const wchar_t* text) {
 void UIStaticText::DrawGlyph(float x, float y, float width, float height, uint32_t texture) {
   float vertices[12];
   QuadVertices(Rect{x, y, x + width, y + height}, vertices);
-  static const float kTexCoords[8] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f};
-  DrawTexturedQuad(vertices, kTexCoords, texture);
+  DrawTexturedQuad(vertices, kGlyphTexCoords, texture);
 }
 
 }  // namespace ZQ
