@@ -97,7 +97,7 @@ int ConfigInfo::Load(const std::wstring& name) {
   // accept only a regular file; a missing one is created with the current values.
   int fd = -1;
   if (ToNativePath(path, &native)) fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT && Save(path)) return 1;
+  if (fd < 0 && errno == ENOENT && Save(name)) return 1;
   struct stat info;
   std::FILE* file = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
   if (!file) {
