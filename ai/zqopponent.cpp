@@ -72,8 +72,14 @@ void Opponent::SetRule(int rule, int blackStone) {
   m_pMoveGenerator->SetRule(rule, blackStone);
 }
 
+void Opponent::SetDepth(int depth) { m_pSearchEngine->SetDepth(depth); }
+
+int Opponent::Assess(const unsigned char* board, int side) const {
+  return m_pEveluation->Assess(board, side);
+}
+
 int Opponent::HasFive(const unsigned char* board, int side) const {
-  return m_pEveluation->Assess(board, side) == ZQ_WIN_SCORE;
+  return Assess(board, side) == ZQ_WIN_SCORE;
 }
 
 }  // namespace ZQ

@@ -39,6 +39,10 @@ class Opponent {
   void NewGame();
   // The rule (a GameRule) and, under renju, the stone value of black.
   void SetRule(int rule, int blackStone);
+  // Plies the next Reply searches, 1..ZQ_MAX_DEPTH.
+  void SetDepth(int depth);
+  // The evaluation of board for side (the engine's Assess).
+  int Assess(const unsigned char* board, int side) const;
   // Whether side's evaluation of board is five in a row.
   int HasFive(const unsigned char* board, int side) const;
 
@@ -46,11 +50,10 @@ class Opponent {
   // and searches kSearchDepth plies.
   static void Wire(SearchEngine* engine, MoveGenerator* generator, Eveluation* eveluation);
 
+ private:
   SearchEngine* m_pSearchEngine;    // owned
   MoveGenerator* m_pMoveGenerator;  // owned by the engine
   Eveluation* m_pEveluation;        // owned by the engine
-
- private:
   NegaScout_TT_HH* m_pNegaScout;  // m_pSearchEngine when it is one, for its statistics
 };
 

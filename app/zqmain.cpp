@@ -5,12 +5,11 @@
 
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
+#include "core/zqstudio.h"
 #include "gfx/zqpicturepreloader.h"
 #include "gfx/zqsheetlayout.h"
 
 namespace {
-
-const char kVersion[] = ZQ_VERSION;
 
 const char kUsage[] =
     "Usage: zqkarvo [--help | --version]\n"
@@ -36,7 +35,7 @@ int HandleCommandLine(int argc, char** argv, int* status) {
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::wprintf(L"%s", kUsage);
   } else if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::wprintf(L"zqkarvo %s\n", kVersion);
+    std::wprintf(L"zqkarvo %s\n", ZQ::kProgramVersion);
   } else if (argc == 2) {
     std::fprintf(stderr, "zqkarvo: unknown option '%s'\n%s", argv[1], kUsage);
     *status = kBadCommandLine;

@@ -4,4 +4,6 @@ namespace ZQ {
 
 const wchar_t kStudioAddress[] = L"https://mlpt.example/";
 
+const char kProgramVersion[] = ZQ_VERSION;
+
 }  // namespace ZQ

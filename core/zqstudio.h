@@ -7,4 +7,7 @@ namespace ZQ {
 // when the window goes, and the about text.
 extern const wchar_t kStudioAddress[];
 
+// The program's version, as the build states it once.
+extern const char kProgramVersion[];
+
 }  // namespace ZQ

@@ -1,4 +1,4 @@
-#include "tools/pbrain/zqgomocupbrain.h"
+#include "pbrain/zqgomocupbrain.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +251,7 @@ TEST(GomocupBrain, SearchesShallowerWhenTimeIsShort) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.info);
     ZQ::Opponent opponent;
-    opponent.m_pSearchEngine->SetDepth(c.depth);
+    opponent.SetDepth(c.depth);
     ZQTest::Board board = ZQTest::MakeBoard({{7, 7, 1}, {8, 6, 0}, {6, 8, 1}});
     const ZQ::OpponentReply expected = opponent.Reply(board.data());
     const std::vector<std::string> lines =

@@ -66,7 +66,6 @@ class WiringProbe : public ZQ::SearchEngine {
 TEST(Opponent, WiresAnInjectedEngineTheSameWay) {
   WiringProbe* probe = new WiringProbe;
   ZQ::Opponent opponent(probe);
-  EXPECT_EQ(opponent.m_pSearchEngine, probe);
   ZQTest::Board board = MakeBoard({{0, 0, 1}});
   const ZQ::OpponentReply reply = opponent.Reply(board.data());
   EXPECT_EQ(1, probe->m_nCalls);

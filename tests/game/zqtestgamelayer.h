@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "ai/zqnegascout_tt_hh.h"
 #include "ai/zqsearchengine.h"
 #include "game/zqgamelayer.h"
 #include "tests/support/zqglcontext.h"
@@ -14,19 +15,24 @@ class TestGameLayer : public ZQ::GameLayer {
   // The board picture's placement of the 800 x 600 window.
   TestGameLayer() { OnSize(800, 600); }
 
-  using GameLayer::CreateOpponent;
+  // The game's own engine, wired as the game wires it, kept at hand for the test.
+  void CreateOpponent() { UseEngine(new ZQ::NegaScout_TT_HH); }
 
   // An opponent around engine in place of the real one; the layer owns it from here on.
   void UseEngine(ZQ::SearchEngine* engine) {
     delete m_pOpponent;
     m_pOpponent = new ZQ::Opponent(engine);
+    m_pEngine = engine;
   }
-  ZQ::SearchEngine* Engine() const { return m_pOpponent->m_pSearchEngine; }
+  ZQ::SearchEngine* Engine() const { return m_pEngine; }
 
   void SetTextures(uint32_t background, uint32_t chess) {
     m_nTextureBkg = background;
     m_nTextureChess = chess;
   }
+
+ private:
+  ZQ::SearchEngine* m_pEngine = nullptr;  // the opponent's, not owned
 };
 
 }  // namespace ZQTest

@@ -2,7 +2,7 @@
 // the protocol on standard input and output.
 #include <iostream>
 
-#include "tools/pbrain/zqgomocupbrain.h"
+#include "pbrain/zqgomocupbrain.h"
 
 int main() {
   ZQ::GomocupBrain brain;

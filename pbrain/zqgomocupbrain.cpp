@@ -1,4 +1,4 @@
-#include "tools/pbrain/zqgomocupbrain.h"
+#include "pbrain/zqgomocupbrain.h"
 
 #include <cctype>
 #include <climits>
@@ -323,7 +323,7 @@ int GomocupBrain::ReadSwap2Board(std::istream& in, std::ostream& out) {
   std::memset(board, ZQ_CELL_EMPTY, sizeof(board));
   for (size_t i = 0; i < played.size(); ++i) board[played[i].cell] = i % 2 == 0 ? 1 : 0;
   m_pOpponent->SetRule(m_nRule, 1);
-  if (m_pOpponent->m_pEveluation->Assess(board, 0) < 0) {
+  if (m_pOpponent->Assess(board, 0) < 0) {
     Answer(out, "SWAP");
     return 1;
   }
@@ -382,7 +382,7 @@ int GomocupBrain::ChooseCell(const unsigned char* board, int blackStone, Opponen
   std::memcpy(searched, board, cells);
   m_pOpponent->NewGame();
   m_pOpponent->SetRule(m_nRule, blackStone);
-  m_pOpponent->m_pSearchEngine->SetDepth(AffordableDepth());
+  m_pOpponent->SetDepth(AffordableDepth());
   *reply = m_pOpponent->Reply(searched);
   const int chosen = reply->y * m_nGridNum + reply->x;
   if (reply->moved && !IsForbidden(board, chosen, blackStone)) return chosen;
