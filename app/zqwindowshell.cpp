@@ -19,6 +19,7 @@
 #include "app/zqshellhooks.h"
 #include "core/zqstudio.h"
 #include "core/zqtext.h"
+#include "core/zqtranslate.h"
 
 extern char** environ;
 
@@ -211,9 +212,11 @@ void OnCursorPos(double x, double y) {
   if (app) app->OnMouseMove(px, py);
   RequestFrame();
 
+  // TRANSLATORS: the window's caption: the pointer's position in pixels,
+  // then the studio's web address.
+  static const std::wstring format = Tr(L"ZQKarvo官方绿色版3.0[%u,%u] %ls");
   wchar_t caption[128];
-  std::swprintf(caption, 128, L"ZQKarvo官方绿色版3.0[%u,%u] %ls", static_cast<unsigned>(px),
-                static_cast<unsigned>(py), kStudioAddress);
+  std::swprintf(caption, 128, format.c_str(), static_cast<unsigned>(px), static_cast<unsigned>(py), kStudioAddress);
   glfwSetWindowTitle(g_pWindow, ToUtf8(caption).c_str());
 }
 
