@@ -35,9 +35,11 @@ using Clock = std::chrono::steady_clock;
 
 const int kClientWidth = 800;
 const int kClientHeight = 600;
-// Half the designed size: smaller, the captions are no longer readable.
-const int kMinimumWidth = 400;
-const int kMinimumHeight = 300;
+// Four fifths of the designed size: smaller, the dialogs' titles (13 pixels
+// to the em here) and the greyed captions can no longer be read, in Chinese
+// or in English.
+const int kMinimumWidth = 640;
+const int kMinimumHeight = 480;
 const auto kFramePeriod = std::chrono::milliseconds(100);
 const wchar_t kIconFile[] = L"ZQKarvoEx.ico";
 

@@ -13,12 +13,15 @@ source "$(dirname "$0")/zqe2elib.sh" "$@"
 make_workdir "$scratch/play"
 start_game "$scratch/play"
 
-# Step 2. The report, the window's size and the settings file.
+# Step 2. The report, the window's size and smallest size, and the settings file.
 grep -q '^OpenGL 1.1 supported.$' "$log" || fail "no version lines"
 grep -q '^Vendor:.' "$log" || fail "no vendor line"
 grep -q '^Renderer:.' "$log" || fail "no renderer line"
 grep -q '^Version:.' "$log" || fail "no version line"
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 800x600' || fail "client area is not 800x600"
+# Smaller, the texts could no longer be read.
+xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 640 by 480' ||
+  fail "minimum size: $(xprop -id "$window" WM_NORMAL_HINTS)"
 [ "$(od -An -tx1 "$scratch/play/.config")" = "$(expected_config 1 1)" ] || fail "fresh .config is not the default 16 bytes"
 
 # Step 3. A pointer move shows its position in the caption.
