@@ -43,8 +43,8 @@ const wchar_t* UIStaticText::DrawLine(float x, float y, const wchar_t* text) {
   const float right = m_fX + m_fWidth;
   const wchar_t* lineStart = text;
   float pen = x;
-  bool inked = false;      // a glyph stands on this line
-  bool afterGap = false;   // the last character was a space or a tab
+  bool inked = false;     // a glyph stands on this line
+  bool afterGap = false;  // the last character was a space or a tab
   for (; *text; ++text) {
     const wchar_t c = *text;
     if (c == L'\r') continue;
