@@ -19,6 +19,7 @@
 #include "app/zqshellhooks.h"
 #include "core/zqstudio.h"
 #include "core/zqtext.h"
+#include "core/zqtranslate.h"
 
 extern char** environ;
 
@@ -34,9 +35,11 @@ using Clock = std::chrono::steady_clock;
 
 const int kClientWidth = 800;
 const int kClientHeight = 600;
-// Half the designed size: smaller, the captions are no longer readable.
-const int kMinimumWidth = 400;
-const int kMinimumHeight = 300;
+// Four fifths of the designed size: smaller, the dialogs' titles (13 pixels
+// to the em here) and the greyed captions can no longer be read, in Chinese
+// or in English.
+const int kMinimumWidth = 640;
+const int kMinimumHeight = 480;
 const auto kFramePeriod = std::chrono::milliseconds(100);
 const wchar_t kIconFile[] = L"ZQKarvoEx.ico";
 
@@ -211,9 +214,11 @@ void OnCursorPos(double x, double y) {
   if (app) app->OnMouseMove(px, py);
   RequestFrame();
 
+  // TRANSLATORS: the window's caption: the pointer's position in pixels,
+  // then the studio's web address.
+  static const std::wstring format = Tr(L"ZQKarvo官方绿色版3.0[%u,%u] %ls");
   wchar_t caption[128];
-  std::swprintf(caption, 128, L"ZQKarvo官方绿色版3.0[%u,%u] %ls", static_cast<unsigned>(px),
-                static_cast<unsigned>(py), kStudioAddress);
+  std::swprintf(caption, 128, format.c_str(), static_cast<unsigned>(px), static_cast<unsigned>(py), kStudioAddress);
   glfwSetWindowTitle(g_pWindow, ToUtf8(caption).c_str());
 }
 

@@ -21,6 +21,7 @@ const wchar_t kSettingsName[] = L".config";
 // The decision in force, as wide strings: what DataPath() hands out.
 std::wstring g_strRoot;
 std::wstring g_strSettings = kSettingsName;
+std::string g_strLocale = DataPaths().m_strLocale;
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -36,12 +37,17 @@ bool HoldsData(const std::string& folder) {
   return stat(marker.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// The install prefix's share/ folder, one level above the program's folder.
+std::string ShareFolder(const std::string& programFolder) {
+  const std::string prefix = FolderOf(programFolder);
+  return (prefix == "/" ? std::string() : prefix) + "/share";
+}
+
 // Where an installed game keeps its data, from the folder of its program:
 // prefix/games/ -> prefix/share/games/zqkarvo, prefix/bin/ (or any other) ->
 // prefix/share/zqkarvo.
 std::string InstalledRoot(const std::string& programFolder) {
-  const std::string prefix = FolderOf(programFolder);
-  const std::string share = (prefix == "/" ? std::string() : prefix) + "/share";
+  const std::string share = ShareFolder(programFolder);
   return NameOf(programFolder) == "games" ? share + "/games/zqkarvo" : share + "/zqkarvo";
 }
 
@@ -85,6 +91,7 @@ int DecideDataPaths(const DataPlaces& places, DataPaths* paths, std::vector<std:
   searched->push_back(places.m_strCurrentDir);
   if (HoldsData(places.m_strCurrentDir)) {
     *paths = DataPaths();
+    paths->m_strLocale = places.m_strCurrentDir + "/Data/locale";
     return 1;
   }
   if (places.m_strExecutable.empty()) return 0;
@@ -95,6 +102,7 @@ int DecideDataPaths(const DataPlaces& places, DataPaths* paths, std::vector<std:
   if (HoldsData(programFolder)) {
     paths->m_strRoot = programFolder;
     paths->m_strSettings = programFolder + "/.config";
+    paths->m_strLocale = programFolder + "/Data/locale";
     return 1;
   }
 
@@ -104,6 +112,7 @@ int DecideDataPaths(const DataPlaces& places, DataPaths* paths, std::vector<std:
   if (!HoldsData(installed)) return 0;
   paths->m_strRoot = installed;
   paths->m_strSettings = InstalledSettings(places);
+  paths->m_strLocale = ShareFolder(programFolder) + "/locale";
   return 1;
 }
 
@@ -123,6 +132,7 @@ int UseDataPaths(const DataPaths& paths) {
   if (!Widen(paths.m_strRoot, &root) || !Widen(paths.m_strSettings, &settings)) return 0;
   g_strRoot = root;
   g_strSettings = settings;
+  g_strLocale = paths.m_strLocale;
   return 1;
 }
 
@@ -148,6 +158,8 @@ int SettleDataPaths() {
   return 1;
 }
 
+std::string LocaleFolder() { return g_strLocale; }
+
 std::wstring DataPath(const std::wstring& name) {
   if (name == kSettingsName) return g_strSettings;
   if (g_strRoot.empty() || (!name.empty() && name[0] == L'/')) return name;
@@ -155,3 +167,4 @@ std::wstring DataPath(const std::wstring& name) {
 }
 
 }  // namespace ZQ
+

@@ -11,6 +11,8 @@
 //   share/games/zqkarvo/), and the settings file is
 //   $XDG_CONFIG_HOME/zqkarvo/.config, so nothing is written where the player
 //   happens to stand.
+// The message catalogues lie in Data/locale/ of a portable folder and in the
+// prefix's share/locale/ beside every other program's.
 #pragma once
 
 #include <string>
@@ -31,6 +33,7 @@ struct DataPlaces {
 struct DataPaths {
   std::string m_strRoot;               // what names resolve against; empty: the current folder
   std::string m_strSettings = ".config";  // the settings file
+  std::string m_strLocale = "Data/locale";  // the message catalogues' folder
 };
 
 // The file whose presence marks a folder as the game's: a Data/ of someone
@@ -56,5 +59,8 @@ int SettleDataPaths();
 
 // The path of a file named as a portable folder holds it.
 std::wstring DataPath(const std::wstring& name);
+
+// The message catalogues' folder of the decision in force.
+std::string LocaleFolder();
 
 }  // namespace ZQ

@@ -36,4 +36,24 @@ std::string ToUtf8(const std::wstring& text) {
   return out;
 }
 
+std::wstring FromUtf8(const std::string& text) {
+  std::wstring out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    // The sequence's length and the bits its lead byte carries.
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    uint32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    int taken = 1;
+    while (length > 1 && taken < length && i + taken < text.size() &&
+           (static_cast<uint8_t>(text[i + taken]) & 0xC0) == 0x80) {
+      c = (c << 6) | (static_cast<uint8_t>(text[i + taken]) & 0x3F);
+      ++taken;
+    }
+    out += length != 0 && taken == length ? static_cast<wchar_t>(c) : L'\xFFFD';
+    i += taken;
+  }
+  return out;
+}
+
 }  // namespace ZQ

@@ -14,4 +14,7 @@ int ToNativePath(const std::wstring& path, std::string* out);
 // Encodes text as UTF-8, whatever the locale; characters above U+FFFF too.
 std::string ToUtf8(const std::wstring& text);
 
+// Decodes UTF-8, whatever the locale; a malformed sequence becomes U+FFFD.
+std::wstring FromUtf8(const std::string& text);
+
 }  // namespace ZQ

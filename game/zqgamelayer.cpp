@@ -20,13 +20,14 @@ const int kWhite = 2;
 const uint8_t kComputerStone = 0;
 const uint8_t kPlayerStone = 1;
 
-const wchar_t kTitleOver[] = L"游戏已经结束";
-const wchar_t kTitleStillOver[] = L"可怜的娃";
-const wchar_t kPlayerWon[] = L"英雄哦,这么都能赢~!";
-const wchar_t kComputerWon[] = L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!";
-const wchar_t kBoardFull[] = L"棋盘已满,和棋!";
-const wchar_t kTitleResigned[] = L"你要认输吗?";
-const wchar_t kResigned[] = L"唉,还没完就不奋斗一下?";
+// The messages, as msgids: the view shows them translated.
+const wchar_t kTitleOver[] = ZQ_MSGID(L"游戏已经结束");
+const wchar_t kTitleStillOver[] = ZQ_MSGID(L"可怜的娃");
+const wchar_t kPlayerWon[] = ZQ_MSGID(L"英雄哦,这么都能赢~!");
+const wchar_t kComputerWon[] = ZQ_MSGID(L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!");
+const wchar_t kBoardFull[] = ZQ_MSGID(L"棋盘已满,和棋!");
+const wchar_t kTitleResigned[] = ZQ_MSGID(L"你要认输吗?");
+const wchar_t kResigned[] = ZQ_MSGID(L"唉,还没完就不奋斗一下?");
 
 // The settings as they stand now; the defaults while there is no settings object.
 int PlayerIsWhite() {

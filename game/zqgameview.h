@@ -2,14 +2,18 @@
 // screen's widgets: it says what happened, and the screen shows it. The UI
 // layer implements this; tests put a recording view in its place, so the
 // game's rules can be tested without a window.
+//
+// The texts it passes are the catalogue's msgids: the view translates them.
 #pragma once
+
+#include "core/zqtranslate.h"
 
 namespace ZQ {
 
 // The start button's captions, each naming what a press does next.
-inline constexpr wchar_t kCaptionStart[] = L"开始";
-inline constexpr wchar_t kCaptionResign[] = L"认输";
-inline constexpr wchar_t kCaptionEnd[] = L"结束";
+inline constexpr wchar_t kCaptionStart[] = ZQ_MSGID(L"开始");
+inline constexpr wchar_t kCaptionResign[] = ZQ_MSGID(L"认输");
+inline constexpr wchar_t kCaptionEnd[] = ZQ_MSGID(L"结束");
 
 class GameView {
  public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/zqstudio.h"
+#include "core/zqtranslate.h"
 
 namespace ZQ {
 
@@ -12,9 +13,9 @@ AboutDlg::~AboutDlg() = default;
 
 void AboutDlg::OnCreate() {
   UIDialog::OnCreate();
-  SetText(L"关于我们");
-  BuildFrame(std::wstring(L"\tMlpt游戏工作室原创开发！完全自主知识产权！欢迎提出宝贵意见！\n 官网:") + kStudioAddress + L".",
-             20.0f);
+  SetText(Tr(L"关于我们"));
+  // TRANSLATORS: the studio's web address and a full stop follow this text.
+  BuildFrame(Tr(L"\tMlpt游戏工作室原创开发！完全自主知识产权！欢迎提出宝贵意见！\n 官网:") + kStudioAddress + L".", 20.0f);
 }
 
 }  // namespace ZQ

@@ -30,7 +30,7 @@ void PlaceCloseButton(UIDialog* dialog, float x, float y) {
   close->SetWidth(0.03f);
 }
 
-UIButton* AddDialogButton(UIDialog* dialog, const wchar_t* name, float x, float y, const wchar_t* caption,
+UIButton* AddDialogButton(UIDialog* dialog, const wchar_t* name, float x, float y, const std::wstring& caption,
                           UIEvent::Handler* onClick) {
   UIButton* button = new UIButton;
   button->SetY(y);

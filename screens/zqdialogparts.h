@@ -2,6 +2,8 @@
 // own texture (the UI picture) and every text is written in the dialog's font.
 #pragma once
 
+#include <string>
+
 namespace ZQ {
 
 class UIButton;
@@ -20,7 +22,7 @@ void PlaceCloseButton(UIDialog* dialog, float x, float y);
 
 // A 0.15 x 0.04 push button at (x, y) with its caption, whose click runs
 // onClick (owned by the button from here on), added to the dialog under name.
-UIButton* AddDialogButton(UIDialog* dialog, const wchar_t* name, float x, float y, const wchar_t* caption,
+UIButton* AddDialogButton(UIDialog* dialog, const wchar_t* name, float x, float y, const std::wstring& caption,
                           UIEvent::Handler* onClick);
 
 }  // namespace ZQ

@@ -1,5 +1,6 @@
 #include "screens/zqinfodlg.h"
 
+#include "core/zqtranslate.h"
 #include "screens/zqdialogparts.h"
 #include "ui/zquibutton.h"
 #include "ui/zquievent.h"
@@ -27,7 +28,8 @@ void InfoDlg::BuildFrame(const std::wstring& text, float textSize) {
   PlaceCloseButton(this, 0.45f, 0.31f);
 
   // Step 2. OK only hides the dialog, as its close button does.
-  m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.18f, 0.05f, L"确定", MakeHandler(this, &InfoDlg::OnCloseButton));
+  m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.18f, 0.05f, Tr(L"确定"),
+                             MakeHandler(this, &InfoDlg::OnCloseButton));
 
   // Step 3. The text on a faint white ground.
   m_pInfo = new UIStaticText;

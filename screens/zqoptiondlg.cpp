@@ -2,6 +2,7 @@
 
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
+#include "core/zqtranslate.h"
 #include "gfx/zqsheetlayout.h"
 #include "screens/zqdialogparts.h"
 #include "ui/zquibutton.h"
@@ -44,14 +45,15 @@ void OptionDlg::OnCreate() {
   SetY(0.3f);
   SetWidth(0.8f);
   SetHeight(0.42f);
-  SetText(L"设置游戏");
+  SetText(Tr(L"设置游戏"));
   SetTextOffset(0.08f, 0.385f);
   PlaceCloseButton(this, 0.75f, 0.38f);
 
   // Step 2. The buttons, then each group box before its check boxes: the
   // boxes, added later, are drawn over their group and asked first for clicks.
-  m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.45f, 0.05f, L"确定", MakeHandler(this, &OptionDlg::OnOk));
-  m_pBtnCancel = AddDialogButton(this, L"btn_cancel", 0.6f, 0.05f, L"取消", MakeHandler(this, &OptionDlg::OnCancel));
+  m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.45f, 0.05f, Tr(L"确定"), MakeHandler(this, &OptionDlg::OnOk));
+  m_pBtnCancel =
+      AddDialogButton(this, L"btn_cancel", 0.6f, 0.05f, Tr(L"取消"), MakeHandler(this, &OptionDlg::OnCancel));
   AddGroups();
 
   // Step 3. What the settings say now.
@@ -63,23 +65,23 @@ void OptionDlg::AddGroups() {
     const wchar_t* name;
     UICheckBox* OptionDlg::*member;
     float y;
-    const wchar_t* caption;
+    const wchar_t* caption;  // msgid
     int (OptionDlg::*onClick)(void*);
   };
   struct Group {
     const wchar_t* name;
     UIGroupBox* OptionDlg::*member;
     float x;
-    const wchar_t* caption;
+    const wchar_t* caption;  // msgid
     Check checks[2];
   };
   static const Group kGroups[] = {
-      {L"gb_1", &OptionDlg::m_pGroupFirst, 0.05f, L"先走一步",
-       {{L"cb_player", &OptionDlg::m_pCheckPlayer, 0.28f, L"玩家", &OptionDlg::OnCheckPlayer},
-        {L"cb_computer", &OptionDlg::m_pCheckComputer, 0.23f, L"电脑", &OptionDlg::OnCheckComputer}}},
-      {L"gb_2", &OptionDlg::m_pGroupColour, 0.28f, L"棋子颜色",
-       {{L"cb_white", &OptionDlg::m_pCheckWhite, 0.28f, L"白色", &OptionDlg::OnCheckWhite},
-        {L"cb_black", &OptionDlg::m_pCheckBlack, 0.23f, L"黑色", &OptionDlg::OnCheckBlack}}},
+      {L"gb_1", &OptionDlg::m_pGroupFirst, 0.05f, ZQ_MSGID(L"先走一步"),
+       {{L"cb_player", &OptionDlg::m_pCheckPlayer, 0.28f, ZQ_MSGID(L"玩家"), &OptionDlg::OnCheckPlayer},
+        {L"cb_computer", &OptionDlg::m_pCheckComputer, 0.23f, ZQ_MSGID(L"电脑"), &OptionDlg::OnCheckComputer}}},
+      {L"gb_2", &OptionDlg::m_pGroupColour, 0.28f, ZQ_MSGID(L"棋子颜色"),
+       {{L"cb_white", &OptionDlg::m_pCheckWhite, 0.28f, ZQ_MSGID(L"白色"), &OptionDlg::OnCheckWhite},
+        {L"cb_black", &OptionDlg::m_pCheckBlack, 0.23f, ZQ_MSGID(L"黑色"), &OptionDlg::OnCheckBlack}}},
   };
 
   for (const Group& group : kGroups) {
@@ -90,7 +92,7 @@ void OptionDlg::AddGroups() {
     frame->SetWidth(0.2f);
     frame->SetHeight(0.2f);
     StyleDialogText(*this, frame);
-    frame->SetText(group.caption);
+    frame->SetText(Tr(group.caption));
     AddChild(group.name, frame);
 
     for (const Check& check : group.checks) {
@@ -104,7 +106,7 @@ void OptionDlg::AddGroups() {
         box->SetImage(GetTexture(), rect.left, rect.bottom, rect.right, rect.top, Normal, checked);
       }
       StyleDialogText(*this, box);
-      box->SetText(check.caption);
+      box->SetText(Tr(check.caption));
       box->m_OnClick.SetHandler(MakeHandler(this, check.onClick));
       AddChild(check.name, box);
     }

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "core/zqdiag.h"
+#include "core/zqtranslate.h"
 #include "game/zqgamelayer.h"
 #include "gfx/zqresourcemanager.h"
 #include "gfx/zqsheetlayout.h"
@@ -19,6 +20,15 @@ namespace {
 const wchar_t kBrushFont[] = L"行楷";
 const wchar_t kSansFont[] = L"细黑";
 
+// The face of the captions and dialogs: the brush font for Chinese; a
+// catalogue whose language it does not write names another file.
+std::wstring CaptionFontFile() {
+  // TRANSLATORS: the font file in which the captions and dialogs are drawn.
+  // The brush font writes Chinese only; a language in Latin letters takes
+  // Data/linlibertine.otf.
+  return Tr(L"Data/stxingka.ttf");
+}
+
 // The four images of every toolbar button on the UI picture.
 struct ButtonImage {
   int state;
@@ -31,8 +41,9 @@ const ButtonImage kButtonImages[] = {
     {Disabled, Sheet::TexCoords(Sheet::kToolbarButtonDisabled)},
 };
 
-// The toolbar's column of buttons, from the top down. Undo and peace have no
-// command and stay disabled: the game offers neither take-backs nor draws.
+// The toolbar's column of buttons, from the top down, with their captions'
+// msgids. Undo and peace have no command and stay disabled: the game offers
+// neither take-backs nor draws.
 struct ToolbarButton {
   const wchar_t* name;
   UIButton* UILayer::*member;
@@ -43,10 +54,10 @@ struct ToolbarButton {
 };
 const ToolbarButton kToolbarButtons[] = {
     {L"start", &UILayer::m_pBtnStart, 0.4f, kCaptionStart, 1, &UILayer::OnStart},
-    {L"undo", &UILayer::m_pBtnUndo, 0.3f, L"悔棋", 0, nullptr},
-    {L"peace", &UILayer::m_pBtnPeace, 0.2f, L"和棋", 0, nullptr},
-    {L"option", &UILayer::m_pBtnOption, 0.1f, L"设置", 1, &UILayer::OnOption},
-    {L"about", &UILayer::m_pBtnAbout, 0.0f, L"关于", 1, &UILayer::OnAbout},
+    {L"undo", &UILayer::m_pBtnUndo, 0.3f, ZQ_MSGID(L"悔棋"), 0, nullptr},
+    {L"peace", &UILayer::m_pBtnPeace, 0.2f, ZQ_MSGID(L"和棋"), 0, nullptr},
+    {L"option", &UILayer::m_pBtnOption, 0.1f, ZQ_MSGID(L"设置"), 1, &UILayer::OnOption},
+    {L"about", &UILayer::m_pBtnAbout, 0.0f, ZQ_MSGID(L"关于"), 1, &UILayer::OnAbout},
 };
 
 // The pointer sprite's texture coordinates, from the upper-left vertex on.
@@ -86,7 +97,7 @@ int UILayer::Init() {
 int UILayer::LoadResources() {
   ResourceManager* resources = ResourceManager::GetSingleton();
   ZQ_ASSERT(resources);
-  if (!resources->LoadFont(kBrushFont, L"Data/stxingka.ttf")) return 0;
+  if (!resources->LoadFont(kBrushFont, CaptionFontFile())) return 0;
   if (!resources->LoadFont(kSansFont, L"Data/stxihei.ttf")) return 0;
   m_nTexture0 = resources->LoadTexture(Sheet::kUiFile);
   if (m_nTexture0 == 0) return 0;
@@ -115,7 +126,7 @@ void UILayer::BuildToolbar() {
     for (const ButtonImage& image : kButtonImages)
       button->SetImage(m_nTexture0, image.rect.left, image.rect.bottom, image.rect.right, image.rect.top, image.state);
     button->SetFont(m_pFont0);
-    button->SetText(spec.caption);
+    button->SetText(Tr(spec.caption));
     button->SetTextOffset(0.14f, 0.04f);
     button->SetFontSize(18.0f);
     button->SetTextColor(0.8f, 0.3f, 0.3f, 1.0f);
@@ -257,19 +268,19 @@ void UILayer::OnOptionsAvailable(int available) {
 }
 
 void UILayer::OnStartCaption(const wchar_t* caption) {
-  if (m_pBtnStart) m_pBtnStart->SetText(caption);
+  if (m_pBtnStart) m_pBtnStart->SetText(Tr(caption));
 }
 
 void UILayer::OnGameDecided(const wchar_t* title, const wchar_t* text) {
   if (!m_pMsgDlg) return;
-  m_pMsgDlg->SetTitle(title);
-  m_pMsgDlg->SetText(text);
+  m_pMsgDlg->SetTitle(Tr(title));
+  m_pMsgDlg->SetText(Tr(text));
   m_pMsgDlg->Show();
 }
 
 void UILayer::OnClickAfterEnd(const wchar_t* title) {
   if (!m_pMsgDlg) return;
-  m_pMsgDlg->SetTitle(title);
+  m_pMsgDlg->SetTitle(Tr(title));
   m_pMsgDlg->Show();
 }
 

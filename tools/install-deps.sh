@@ -8,7 +8,7 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libglew-dev libglfw3-dev
   libfreetype-dev libfreeimage-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-  fonts-arphic-gkai00mp fonts-wqy-microhei
+  fonts-arphic-gkai00mp fonts-wqy-microhei fonts-linuxlibertine gettext
   xvfb xauth xdotool x11-utils imagemagick python3
   desktop-file-utils appstream dpkg-dev man-db
 )

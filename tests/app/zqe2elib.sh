@@ -51,6 +51,11 @@ echo "\$*" >> "$scratch/opened"
 STUB
 chmod +x "$scratch/bin/xdg-open"
 
+# The game speaks the texts it was written in, whatever the tester's locale,
+# unless a step asks for another language (LANGUAGE=en start_game ...).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # In the sanitizer build the program still stops at any memory error or
 # undefined behaviour, but leaves the leak check to the unit tests: closing its
 # display unloads Mesa's driver, whose lasting allocations can then no longer
@@ -69,6 +74,18 @@ start_game() {
     sleep 0.2
   done
   fail "no window appeared"
+}
+
+# expect_caption TEXT: after a pointer move to (123, 45) the caption reads TEXT.
+expect_caption() {
+  local caption=""
+  xdotool mousemove --window "$window" 123 45
+  for _ in $(seq 1 50); do
+    caption=$(xdotool getwindowname "$window")
+    [ "$caption" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "caption is '$caption', not '$1'"
 }
 
 # stop_game: waits for the game to end and returns its exit code.

@@ -117,7 +117,7 @@ const SceneCase kScenes[] = {
     {"16:9, black left and right", 1280, 720, {160, 0, 960, 720}},
     {"3:4, black above and below", 600, 800, {0, 175, 600, 450}},
     {"a pixel too wide and high", 801, 601, {0, 0, 800, 600}},
-    {"the smallest window", 400, 300, {0, 0, 400, 300}},
+    {"the smallest window", 640, 480, {0, 0, 640, 480}},
 };
 
 TEST_F(KarvoMainTest, ShowsTheWhole4To3SceneCentredInAnyWindow) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a scratch working directory on the current X display:
-# its report, the settings file it creates, the caption after a pointer move,
-# the studio page opened once at a close request, exit code 0 after it; and
+# its report, the settings file it creates, the caption after a pointer move
+# (in English too, when asked for), the studio page opened once at a close
+# request, exit code 0 after it; and
 # exit code 1 when the working directory is read-only for the player, or when
 # the display cannot be reached.
 # Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
@@ -12,23 +13,19 @@ source "$(dirname "$0")/zqe2elib.sh" "$@"
 make_workdir "$scratch/play"
 start_game "$scratch/play"
 
-# Step 2. The report, the window's size and the settings file.
+# Step 2. The report, the window's size and smallest size, and the settings file.
 grep -q '^OpenGL 1.1 supported.$' "$log" || fail "no version lines"
 grep -q '^Vendor:.' "$log" || fail "no vendor line"
 grep -q '^Renderer:.' "$log" || fail "no renderer line"
 grep -q '^Version:.' "$log" || fail "no version line"
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 800x600' || fail "client area is not 800x600"
+# Smaller, the texts could no longer be read.
+xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 640 by 480' ||
+  fail "minimum size: $(xprop -id "$window" WM_NORMAL_HINTS)"
 [ "$(od -An -tx1 "$scratch/play/.config")" = "$(expected_config 1 1)" ] || fail "fresh .config is not the default 16 bytes"
 
 # Step 3. A pointer move shows its position in the caption.
-xdotool mousemove --window "$window" 123 45
-caption=""
-for _ in $(seq 1 50); do
-  caption=$(xdotool getwindowname "$window")
-  [ "$caption" = "ZQKarvo官方绿色版3.0[123,45] https://mlpt.example/" ] && break
-  sleep 0.1
-done
-[ "$caption" = "ZQKarvo官方绿色版3.0[123,45] https://mlpt.example/" ] || fail "caption is '$caption'"
+expect_caption "ZQKarvo官方绿色版3.0[123,45] https://mlpt.example/"
 
 # Step 4. A close request ends the program normally and opens the studio's page once.
 "$closer" "$window"
@@ -49,7 +46,14 @@ status=$?
 [ "$(od -An -tx1 "$scratch/signal/.config")" = "$(expected_config 1 1)" ] || fail "settings not written after SIGTERM"
 [ "$(wc -l < "$scratch/opened")" -eq 1 ] || fail "a signal opened the studio page"
 
-# Step 6. A read-only working directory: start-up fails with a message and exit code 1.
+# Step 6. Asked for English, the game finds its catalogue in Data/locale.
+make_workdir "$scratch/english"
+LANGUAGE=en start_game "$scratch/english"
+expect_caption "ZQKarvo official portable edition 3.0 [123,45] https://mlpt.example/"
+"$closer" "$window"
+stop_game || fail "exit code $? after a close request in English"
+
+# Step 7. A read-only working directory: start-up fails with a message and exit code 1.
 # Root ignores folder permissions, so run that as an unprivileged user, as a player would be.
 make_workdir "$scratch/readonly"
 chmod 555 "$scratch/readonly"
@@ -67,7 +71,7 @@ status=$?
 grep -q '\.config' "$scratch/ro-out.txt" || { cat "$scratch/ro-out.txt"; fail "no message names .config"; }
 [ ! -e "$scratch/readonly/.config" ] || fail ".config appeared in the read-only folder"
 
-# Step 7. A display that cannot be reached: exit code 1, and the window
+# Step 8. A display that cannot be reached: exit code 1, and the window
 # system's own reason before the program's message.
 make_workdir "$scratch/nodisplay"
 (cd "$scratch/nodisplay" && DISPLAY=:65000 exec "$program" > "$scratch/nd-out.txt" 2>&1)

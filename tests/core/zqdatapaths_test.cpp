@@ -24,6 +24,7 @@ struct DataCase {
   int decided;
   const char* root;      // the decided root, "" the current folder; "=" + path: that absolute path
   const char* settings;  // the decided settings file
+  const char* locale;    // the decided catalogues' folder
   std::vector<const char*> searched;
 };
 
@@ -64,39 +65,41 @@ TEST_P(DataPathsDecision, FindsTheDataAndTheSettings) {
   if (!c.decided) return;
   EXPECT_EQ(Expand(c.root, dir.Path()), paths.m_strRoot);
   EXPECT_EQ(Expand(c.settings, dir.Path()), paths.m_strSettings);
+  EXPECT_EQ(Expand(c.locale, dir.Path()), paths.m_strLocale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, DataPathsDecision,
     ::testing::Values(
         // Portable: the folder that holds Data/ keeps .config, as it always has.
-        DataCase{"CurrentFolder", {"@/here"}, "@/here", "@/portable/ZQKarvo", "/xdg", 1, "", ".config", {"@/here"}},
+        DataCase{"CurrentFolder", {"@/here"}, "@/here", "@/portable/ZQKarvo", "/xdg", 1, "", ".config",
+                 "@/here/Data/locale", {"@/here"}},
         DataCase{"CurrentFolderBeforeProgramFolder", {"@/here", "@/portable"}, "@/here", "@/portable/ZQKarvo",
-                 "", 1, "", ".config", {"@/here"}},
+                 "", 1, "", ".config", "@/here/Data/locale", {"@/here"}},
         DataCase{"ProgramFolder", {"@/portable"}, "@/here", "@/portable/ZQKarvo", "/xdg", 1, "@/portable",
-                 "@/portable/.config", {"@/here", "@/portable"}},
+                 "@/portable/.config", "@/portable/Data/locale", {"@/here", "@/portable"}},
         DataCase{"ProgramFolderIsTheCurrentOne", {}, "@/portable", "@/portable/ZQKarvo", "", 0, "", "",
-                 {"@/portable", "@/share/zqkarvo"}},
+                 "", {"@/portable", "@/share/zqkarvo"}},
         // A Data/ without the game's pictures is someone else's.
         DataCase{"ForeignDataFolder", {"@/usr/share/games/zqkarvo"}, "@/here", "@/usr/games/zqkarvo", "", 1,
                  "@/usr/share/games/zqkarvo", "/home/player/.config/zqkarvo/.config",
-                 {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
+                 "@/usr/share/locale", {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
         // Installed: the prefix's data folder, the settings under XDG_CONFIG_HOME.
         DataCase{"InstalledGame", {"@/usr/share/games/zqkarvo"}, "@/here", "@/usr/games/zqkarvo", "/xdg", 1,
                  "@/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config",
-                 {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
+                 "@/usr/share/locale", {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
         DataCase{"InstalledBinConfigHomeUnset", {"@/opt/share/zqkarvo"}, "@/here", "@/opt/bin/zqkarvo", "", 1,
                  "@/opt/share/zqkarvo", "/home/player/.config/zqkarvo/.config",
-                 {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
+                 "@/opt/share/locale", {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
         DataCase{"InstalledConfigHomeRelative", {"@/opt/share/zqkarvo"}, "@/here", "@/opt/bin/zqkarvo",
                  "xdg/relative", 1, "@/opt/share/zqkarvo", "/home/player/.config/zqkarvo/.config",
-                 {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
+                 "@/opt/share/locale", {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
         // A games/ folder looks only under share/games/.
         DataCase{"GamesFolderWithBinLayout", {"@/usr/share/zqkarvo"}, "@/here", "@/usr/games/zqkarvo", "", 0, "",
-                 "", {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
+                 "", "", {"@/here", "@/usr/games", "@/usr/share/games/zqkarvo"}},
         DataCase{"NothingFound", {}, "@/here", "@/opt/bin/zqkarvo", "", 0, "", "",
-                 {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
-        DataCase{"ProgramUnknown", {}, "@/here", "", "", 0, "", "", {"@/here"}}),
+                 "", {"@/here", "@/opt/bin", "@/opt/share/zqkarvo"}},
+        DataCase{"ProgramUnknown", {}, "@/here", "", "", 0, "", "", "", {"@/here"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Restores the current folder's decision after a test that sets another.

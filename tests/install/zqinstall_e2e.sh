@@ -4,7 +4,7 @@
 # under the display from an unrelated read-only folder with a fresh HOME: its
 # window opens with the menu entry's class and its icon, a close writes
 # $HOME/.config/zqkarvo/.config (16 bytes) and nothing appears in the current
-# folder; a copy of the program with no data near it says where it looked and
+# folder; asked for English, its caption is English; a copy of the program with no data near it says where it looked and
 # exits 1.
 # Usage: zqinstall_e2e.sh CLOSEWINDOW APP_ID CHANGELOG --build BUILD
 #          (cmake --install BUILD into a scratch prefix first)
@@ -36,11 +36,11 @@ program="$prefix/$bindir/zqkarvo"
 # Step 2. The installed files.
 for file in $bindir/zqkarvo $bindir/pbrain-zq $datadir/ZQKarvoEx.ico \
     $datadir/Data/bkg_main.png $datadir/Data/bkg_chess.png $datadir/Data/ui.png \
-    $datadir/Data/stxingka.ttf $datadir/Data/stxihei.ttf \
-    "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"; do
+    $datadir/Data/stxingka.ttf $datadir/Data/stxihei.ttf $datadir/Data/linlibertine.otf \
+    share/locale/en/LC_MESSAGES/zqkarvo.mo "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"; do
   [ -f "$prefix/$file" ] || fail "$file is not installed (or a link to nothing)"
 done
-for font in stxingka.ttf stxihei.ttf; do
+for font in stxingka.ttf stxihei.ttf linlibertine.otf; do
   [ -L "$prefix/$datadir/Data/$font" ] || fail "$font is a copy, not a link to the system's font"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -89,7 +89,13 @@ status=$?
 [ "$(stat -c %s "$HOME/.config/zqkarvo/.config" 2>/dev/null)" = 16 ] || fail "no 16-byte $HOME/.config/zqkarvo/.config"
 [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "the current folder got: $(ls -A "$scratch/elsewhere")"
 
-# Step 5. A program with no data anywhere near it.
+# Step 5. Asked for English, the installed game finds its catalogue in share/locale.
+LANGUAGE=en start_game "$scratch/elsewhere"
+expect_caption "ZQKarvo official portable edition 3.0 [123,45] https://mlpt.example/"
+"$closer" "$window"
+stop_game || fail "exit code $? after a close request in English"
+
+# Step 6. A program with no data anywhere near it.
 mkdir -p "$scratch/lonely/$bindir"
 cp "$program" "$scratch/lonely/$bindir/zqkarvo"
 (cd "$scratch/elsewhere" && exec "$scratch/lonely/$bindir/zqkarvo") > "$scratch/out-lonely.txt" 2> "$scratch/err-lonely.txt"

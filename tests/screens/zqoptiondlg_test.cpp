@@ -11,17 +11,6 @@
 
 namespace {
 
-class OpenOptionDlg : public ZQ::OptionDlg {
- public:
-  OpenOptionDlg() : OptionDlg(1) {}
-  using OptionDlg::m_pBtnCancel;
-  using OptionDlg::m_pBtnOk;
-  using OptionDlg::m_pCheckBlack;
-  using OptionDlg::m_pCheckComputer;
-  using OptionDlg::m_pCheckPlayer;
-  using OptionDlg::m_pCheckWhite;
-};
-
 enum Action { kPlayer, kComputer, kWhite, kBlack, kOk, kCancel, kClose, kShow };
 
 struct OptionCase {
@@ -55,7 +44,7 @@ TEST(OptionDlg, ClickSequencesSetBoxesAndSettings) {
     ZQ::ConfigInfo settings;
     settings.m_bPlayerFirst = c.first;
     settings.m_bPlayerWhite = c.white;
-    OpenOptionDlg dialog;
+    ZQTest::OpenOptionDlg dialog;
     dialog.Show();
 
     const ZQ::UIPlane* targets[] = {dialog.m_pCheckPlayer, dialog.m_pCheckComputer, dialog.m_pCheckWhite,

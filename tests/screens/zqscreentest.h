@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/zqkarvomain.h"
+#include "screens/zqoptiondlg.h"
 #include "screens/zquilayer.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
@@ -37,6 +38,20 @@ inline void ClickChild(ZQ::UIPlane* top, const ZQ::UIPlane& child) {
   top->OnMouseDown(0);
   top->OnMouseUp(0);
 }
+
+// An options dialog whose widgets the tests can reach.
+class OpenOptionDlg : public ZQ::OptionDlg {
+ public:
+  OpenOptionDlg() : OptionDlg(1) {}
+  using OptionDlg::m_pBtnCancel;
+  using OptionDlg::m_pBtnOk;
+  using OptionDlg::m_pCheckBlack;
+  using OptionDlg::m_pCheckComputer;
+  using OptionDlg::m_pCheckPlayer;
+  using OptionDlg::m_pCheckWhite;
+  using OptionDlg::m_pGroupColour;
+  using OptionDlg::m_pGroupFirst;
+};
 
 // The application object with its UI layer initialised in an 800 x 600
 // window; the game layer exists but is not initialised, so it draws nothing.

@@ -13,8 +13,13 @@
 #include "screens/zqoptiondlg.h"
 #include "screens/zquilayer.h"
 #include "tests/screens/zqscreentest.h"
+#include "core/zqtranslate.h"
+#include "gfx/zqfont.h"
+#include "tests/support/zqenglish.h"
 #include "tests/support/zqtempdir.h"
 #include "ui/zquibutton.h"
+#include "ui/zquicheckbox.h"
+#include "ui/zquigroupbox.h"
 
 namespace {
 
@@ -51,6 +56,10 @@ class UILayerDrawTest : public ZQTest::UILayerTest {
   void Save(const char* name) {
     EXPECT_TRUE(m_Context.SavePng(ZQTest::OutputPath(name).c_str()));
   }
+  // The toolbar's captions draw inside their buttons and nowhere else.
+  void ExpectCaptionsInsideButtons();
+  // Each caption's advances end inside its widget (or before the close button).
+  void ExpectCaptionsFit();
   ZQ::UIButton* Button(int row) const {
     ZQ::UIButton* const buttons[] = {m_pUI->m_pBtnStart, m_pUI->m_pBtnUndo, m_pUI->m_pBtnPeace,
                                      m_pUI->m_pBtnOption, m_pUI->m_pBtnAbout};
@@ -58,7 +67,7 @@ class UILayerDrawTest : public ZQTest::UILayerTest {
   }
 };
 
-TEST_F(UILayerDrawTest, ToolbarCaptionsAreDrawnInsideTheirButtons) {
+void UILayerDrawTest::ExpectCaptionsInsideButtons() {
   m_pUI->OnMouseMove(0.3f, 0.5f);
   // The first frame draws the buttons mipmapped: the pointer sprite then
   // switches the shared picture to plain linear filtering for good.
@@ -82,6 +91,75 @@ TEST_F(UILayerDrawTest, ToolbarCaptionsAreDrawnInsideTheirButtons) {
   }
   // Nothing of the captions falls outside the buttons.
   EXPECT_EQ(inside, Differing(captioned, bare, {0, 0, 800, 600}));
+}
+
+// The same screens in English: the catalogue's captions in its Latin face.
+class EnglishDrawTest : public UILayerDrawTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_English.Ok());
+    UILayerDrawTest::SetUp();
+  }
+  ZQTest::EnglishTexts m_English;
+};
+
+TEST_F(UILayerDrawTest, ToolbarCaptionsAreDrawnInsideTheirButtons) { ExpectCaptionsInsideButtons(); }
+
+TEST_F(EnglishDrawTest, ToolbarCaptionsAreDrawnInsideTheirButtons) {
+  EXPECT_EQ(L"Start", m_pUI->m_pBtnStart->GetText());
+  ExpectCaptionsInsideButtons();
+}
+
+// Every caption ends inside what it names: the toolbar's and the dialogs'
+// buttons, the check boxes, the group boxes above their boxes, and the titles
+// left of the close button, in every title the message dialog shows.
+void UILayerDrawTest::ExpectCaptionsFit() {
+  struct Caption {
+    std::wstring text;
+    float size, start, end;  // from the widget's left edge, in layer units
+  };
+  std::vector<Caption> captions;
+  for (int row = 0; row < 5; ++row) captions.push_back({Button(row)->GetText(), 18.0f, 0.14f, 0.28f});
+  captions.push_back({ZQ::Tr(ZQ::kCaptionResign), 18.0f, 0.14f, 0.28f});
+  captions.push_back({ZQ::Tr(ZQ::kCaptionEnd), 18.0f, 0.14f, 0.28f});
+
+  ZQTest::OpenOptionDlg options;
+  options.SetFont(m_pUI->m_pFont0);
+  options.Show();
+  captions.push_back({options.GetText(), 14.0f, 0.08f, 0.75f});
+  for (ZQ::UIPlane* button : {options.m_pBtnOk, options.m_pBtnCancel})
+    captions.push_back({button->GetText(), 14.0f, 0.04f, 0.15f});
+  for (ZQ::UIPlane* group : {options.m_pGroupFirst, options.m_pGroupColour})
+    captions.push_back({group->GetText(), 14.0f, 0.0f, 0.2f});
+  for (ZQ::UIPlane* box :
+       {options.m_pCheckPlayer, options.m_pCheckComputer, options.m_pCheckWhite, options.m_pCheckBlack})
+    captions.push_back({box->GetText(), 14.0f, 0.03f, 0.15f});
+
+  m_pUI->m_pAboutDlg->Show();
+  captions.push_back({m_pUI->m_pAboutDlg->GetText(), 14.0f, 0.08f, 0.45f});
+  for (const wchar_t* title : {L"游戏已经结束", L"可怜的娃", L"你要认输吗?"})
+    captions.push_back({ZQ::Tr(title), 14.0f, 0.08f, 0.45f});
+
+  ZQ::Font* font = m_pUI->m_pFont0;
+  for (const Caption& caption : captions) {
+    SCOPED_TRACE(testing::PrintToString(caption.text));
+    EXPECT_FALSE(caption.text.empty());
+    float width = 0.0f;
+    for (const wchar_t c : caption.text) {
+      ZQ::GlyphInfo glyph;
+      int sizeClass = 0;
+      ASSERT_TRUE(font->GetGlyph(static_cast<uint16_t>(c), static_cast<int>(caption.size), &glyph, &sizeClass));
+      width += glyph.advance * caption.size / 512.0f / sizeClass;
+    }
+    EXPECT_LE(caption.start + width, caption.end);
+  }
+}
+
+TEST_F(UILayerDrawTest, CaptionsFitWhatTheyName) { ExpectCaptionsFit(); }
+
+TEST_F(EnglishDrawTest, CaptionsFitWhatTheyName) {
+  EXPECT_EQ(L"Game options", ZQ::Tr(L"设置游戏"));
+  ExpectCaptionsFit();
 }
 
 TEST_F(UILayerDrawTest, DisabledButtonsAreGrey) {

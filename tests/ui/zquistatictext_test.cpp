@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/zqstudio.h"
+#include "core/zqtranslate.h"
 #include "gfx/zqfont.h"
+#include "tests/support/zqenglish.h"
 #include "tests/support/zqglcontext.h"
 
 namespace {
@@ -38,7 +41,7 @@ class UIStaticTextTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(ZQTest::SharedGLContext().Ok());
     ASSERT_TRUE(m_Font.IsValid());
-    for (wchar_t c : {L'A', L'B'}) {
+    for (wchar_t c : {L'A', L'B', L' '}) {
       int sizeClass = 0;
       ASSERT_EQ(m_Font.GetGlyph(c, static_cast<int>(kSize), &m_Glyphs[c], &sizeClass), 1);
       ASSERT_EQ(sizeClass, 32);
@@ -80,6 +83,10 @@ class UIStaticTextTest : public testing::Test {
 TEST_F(UIStaticTextTest, BreaksLinesAndWrapsAtTheRightEdge) {
   const float wide = 1.0f;
   const float twoA = 2 * Advance(L'A');
+  const float space = Advance(L' ');
+  ASSERT_GT(space, 0.0f);
+  ASSERT_LT(space, Advance(L'A'));
+  const float ab = Advance(L'A') + Advance(L'B');
   struct Case {
     const char* name;
     std::wstring text;
@@ -96,6 +103,12 @@ TEST_F(UIStaticTextTest, BreaksLinesAndWrapsAtTheRightEdge) {
       {"ending beyond the edge wraps", L"AAA", twoA - kPixel, "A0 A1 A2"},
       {"too wide for any line: one glyph a line", L"AB", kPixel, "A0 B1"},
       {"spaces then too wide", L"  A\nB", kPixel, "A1 B2"},
+      // Words: a word that would cross the edge begins the next line whole.
+      {"a word ending on the edge stays", L"AB AB", 2 * ab + space, "A0 B0 A0 B0"},
+      {"a word crossing the edge moves down whole", L"AB AB", 2 * ab + space - kPixel, "A0 B0 A1 B1"},
+      {"each word moves on its own", L"A A A", twoA + space, "A0 A0 A1"},
+      {"a word longer than a line breaks at the edge", L"A AAA", twoA + space, "A0 A0 A1 A1"},
+      {"indenting spaces do not move the first word", L"  AA", 2 * kEm + twoA - kPixel, "A0 A1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,7 +128,9 @@ TEST_F(UIStaticTextTest, PenAdvancesByGlyphAdvancesSpacesAndTabs) {
     std::wstring text;
     float extra;
   };
-  for (const Case& c : {Case{L"A A", kEm}, Case{L"A   A", 3 * kEm}, Case{L"A\tA", 1.5f * kEm}}) {
+  // Between words a space is the font's own; a tab one and a half em.
+  const float space = Advance(L' ');
+  for (const Case& c : {Case{L"A A", space}, Case{L"A   A", 3 * space}, Case{L"A\tA", 1.5f * kEm}}) {
     Layout(c.text, 1.0f);
     ASSERT_EQ(m_Drawn.size(), 2u);
     EXPECT_FLOAT_EQ(m_Drawn[1].x - m_Drawn[0].x, step + c.extra);
@@ -125,10 +140,16 @@ TEST_F(UIStaticTextTest, PenAdvancesByGlyphAdvancesSpacesAndTabs) {
   ASSERT_EQ(m_Drawn.size(), 2u);
   EXPECT_FLOAT_EQ(m_Drawn[1].x, m_Drawn[0].x);
   EXPECT_FLOAT_EQ(m_Drawn[1].y, m_Drawn[0].y - kEm);
+
+  // Before a line's first glyph a space indents it by an em, a tab by one and a half.
+  Layout(L"A\n  A\n\t A", 1.0f);
+  ASSERT_EQ(m_Drawn.size(), 3u);
+  EXPECT_FLOAT_EQ(m_Drawn[1].x - m_Drawn[0].x, 2 * kEm);
+  EXPECT_FLOAT_EQ(m_Drawn[2].x - m_Drawn[0].x, 2.5f * kEm);
 }
 
 TEST_F(UIStaticTextTest, EveryInputEndsAtItsTerminator) {
-  const std::wstring texts[] = {L"", L"AB\n", L"AAAA", L"\n\n"};
+  const std::wstring texts[] = {L"", L"AB\n", L"AAAA", L"\n\n", L"AB A B"};
   for (const std::wstring& text : texts) {
     RecordingText widget;
     widget.SetFont(&m_Font);
@@ -145,71 +166,91 @@ TEST_F(UIStaticTextTest, EveryInputEndsAtItsTerminator) {
   EXPECT_TRUE(widget.glyphs.empty());
 }
 
-// The dialogs' texts in the dialogs' brush font and text boxes (0.45 x 0.2):
-// every character is drawn, no two glyph boxes of a line overlap, and the
-// whole text stays inside its box.
+// The dialogs' texts in the dialogs' font and text boxes (0.45 x 0.2), in
+// Chinese (no catalogue) and in English: every character is drawn, no two
+// glyph boxes of a line overlap, the whole text stays inside its box, and an
+// English line breaks only where the text has a space.
 struct DialogText {
   const char* name;
-  std::wstring text;
+  const wchar_t* msgid;
   float size;
+  const wchar_t* suffix;  // what the dialog adds after the translated text
+};
+
+const DialogText kDialogTexts[] = {
+    {"about", L"\tMlpt游戏工作室原创开发！完全自主知识产权！欢迎提出宝贵意见！\n 官网:", 20.0f, ZQ::kStudioAddress},
+    {"player won", L"英雄哦,这么都能赢~!", 14.0f, L""},
+    {"computer won", L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!", 14.0f, L""},
+    {"board full", L"棋盘已满,和棋!", 14.0f, L""},
+    {"resign", L"唉,还没完就不奋斗一下?", 14.0f, L""},
 };
 
 struct Box {
   float left, right, bottom, top;
 };
 
-class DialogTextTest : public testing::Test {
+class DialogTextTest : public testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(ZQTest::SharedGLContext().Ok());
-    ASSERT_TRUE(m_Font.IsValid());
+    if (GetParam()) {
+      m_pEnglish = std::make_unique<ZQTest::EnglishTexts>();
+      ASSERT_TRUE(m_pEnglish->Ok());
+    }
+    // The dialogs' font file, as the screens choose it for the language.
+    m_pFont = std::make_unique<ZQ::Font>(L"行楷", ZQ::Tr(L"Data/stxingka.ttf"));
+    ASSERT_TRUE(m_pFont->IsValid());
   }
 
   // The ink box of each glyph drawn, in order, from the glyph records of its texture.
-  std::vector<Box> InkBoxes(const DialogText& dialog) {
+  std::vector<Box> InkBoxes(const std::wstring& text, float size) {
     std::map<uint32_t, ZQ::GlyphInfo> byTexture;
-    for (const wchar_t c : dialog.text) {
+    for (const wchar_t c : text) {
       ZQ::GlyphInfo glyph;
-      if (c > L' ' && m_Font.GetGlyph(static_cast<uint16_t>(c), static_cast<int>(dialog.size), &glyph, nullptr)) {
+      if (c > L' ' && m_pFont->GetGlyph(static_cast<uint16_t>(c), static_cast<int>(size), &glyph, nullptr)) {
         byTexture[glyph.texture] = glyph;
       }
     }
     RecordingText widget;
-    widget.SetFont(&m_Font);
-    widget.SetFontSize(dialog.size);
+    widget.SetFont(m_pFont.get());
+    widget.SetFontSize(size);
     widget.SetWidth(kWidth);
     widget.SetHeight(kHeight);
-    widget.DrawLines(0.0f, kHeight, dialog.text.c_str());
+    widget.DrawLines(0.0f, kHeight, text.c_str());
     std::vector<Box> boxes;
-    const float pixel = dialog.size / 512.0f / 32.0f;  // both sizes render at class 32
+    const float pixel = size / 512.0f / 32.0f;  // both sizes render at class 32
     for (const Glyph& g : widget.glyphs) {
       const ZQ::GlyphInfo& info = byTexture[g.texture];
       const float top = g.y + g.height;  // the bitmap's first row is the quad's top
       boxes.push_back({g.x, g.x + info.width * pixel, top - info.height * pixel, top});
+      // The glyph hangs from its line's top by its own top bearing.
+      m_Lines.push_back(std::lround((kHeight - (g.y - (info.top - 32) * pixel)) / (size / 512.0f)));
     }
     return boxes;
   }
 
   static constexpr float kWidth = 0.45f;
   static constexpr float kHeight = 0.2f;
-  ZQ::Font m_Font{L"行楷", L"Data/stxingka.ttf"};
+  std::unique_ptr<ZQTest::EnglishTexts> m_pEnglish;
+  std::unique_ptr<ZQ::Font> m_pFont;
+  std::vector<long> m_Lines;  // the line of each glyph drawn
 };
 
-TEST_F(DialogTextTest, EveryCharacterShowsWithoutOverlapInsideTheBox) {
-  const DialogText texts[] = {
-      {"about", std::wstring(L"\tMlpt游戏工作室原创开发！完全自主知识产权！欢迎提出宝贵意见！\n 官网:") + ZQ::kStudioAddress + L".",
-       20.0f},
-      {"player won", L"英雄哦,这么都能赢~!", 14.0f},
-      {"computer won", L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!", 14.0f},
-      {"board full", L"棋盘已满,和棋!", 14.0f},
-      {"resign", L"唉,还没完就不奋斗一下?", 14.0f},
-  };
-  for (const DialogText& dialog : texts) {
+TEST_P(DialogTextTest, EveryCharacterShowsWithoutOverlapInsideTheBox) {
+  for (const DialogText& dialog : kDialogTexts) {
     SCOPED_TRACE(dialog.name);
-    const std::vector<Box> boxes = InkBoxes(dialog);
-    size_t visible = 0;
-    for (const wchar_t c : dialog.text) visible += c > L' ';
-    ASSERT_EQ(boxes.size(), visible);
+    const std::wstring text = ZQ::Tr(dialog.msgid) + dialog.suffix;
+    // English has a catalogue entry for every text; Chinese is the text itself.
+    EXPECT_EQ(GetParam(), text != dialog.msgid + std::wstring(dialog.suffix));
+    m_Lines.clear();
+    // A serif f reaches over its right neighbour's shoulder: Latin letters may
+    // overlap by an eighth of an em (4 glyph pixels), never more.
+    const float touch = GetParam() ? dialog.size / 512.0f / 8.0f : 0.0f;
+    const std::vector<Box> boxes = InkBoxes(text, dialog.size);
+    std::vector<size_t> visible;  // the text's position of each glyph drawn
+    for (size_t i = 0; i < text.size(); ++i)
+      if (text[i] > L' ') visible.push_back(i);
+    ASSERT_EQ(boxes.size(), visible.size());
     for (size_t i = 0; i < boxes.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_GE(boxes[i].left, 0.0f);
@@ -217,12 +258,18 @@ TEST_F(DialogTextTest, EveryCharacterShowsWithoutOverlapInsideTheBox) {
       EXPECT_GE(boxes[i].bottom, 0.0f);
       EXPECT_LE(boxes[i].top, kHeight);
       for (size_t j = 0; j < i; ++j) {
-        const bool apart = boxes[j].right <= boxes[i].left || boxes[i].right <= boxes[j].left ||
+        const bool apart = boxes[j].right <= boxes[i].left + touch || boxes[i].right <= boxes[j].left + touch ||
                            boxes[j].top <= boxes[i].bottom || boxes[i].top <= boxes[j].bottom;
         EXPECT_TRUE(apart) << "glyph " << j << " overlaps";
       }
+      if (!GetParam() || i == 0 || m_Lines[i] == m_Lines[i - 1]) continue;
+      const std::wstring between = text.substr(visible[i - 1] + 1, visible[i] - visible[i - 1] - 1);
+      EXPECT_NE(between.find_first_of(L" \n"), std::wstring::npos) << "a word broken before glyph " << i;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTextTest, testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "English" : "Chinese"); });
 
 }  // namespace
