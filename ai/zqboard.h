@@ -21,7 +21,7 @@ enum GameRule {
   RuleFreestyle = 0,  // five or more in a row wins
   RuleExactFive = 1,  // exactly five wins; an overline does not, for either side
   RuleRenju = 4,      // black: exactly five, and never a forbidden point; white: five or more
-  RuleCaro = 8        // five or more wins unless the opponent blocks both its ends
+  RuleCaro = 8        // five or more wins, except exactly five that the opponent blocks at both ends
 };
 
 // The four directions of a line, in the order the evaluation numbers them:

@@ -291,8 +291,10 @@ void Eveluation::ScanLine(const unsigned char* board, int x0, int y0, int dx, in
 bool Eveluation::RunWins(const unsigned char* cells, int left, int right, int last, unsigned char c) const {
   const bool overline = right - left >= 5;
   if (overline && (m_nRule == RuleExactFive || (m_nRule == RuleRenju && c == m_nBlackStone))) return false;
-  if (m_nRule != RuleCaro) return true;
-  // Caro: blocked means an opponent's stone at both ends; the border blocks nothing.
+  // Caro: only a line of exactly five can be blocked, by an opponent's stone
+  // at both ends; an overline wins whatever stands there, and the border
+  // blocks nothing.
+  if (m_nRule != RuleCaro || overline) return true;
   const unsigned char opp = c == 0 ? 1 : 0;
   return !(left > 0 && cells[left - 1] == opp && right < last && cells[right + 1] == opp);
 }

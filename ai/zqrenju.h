@@ -1,7 +1,7 @@
 // Renju's forbidden points for black: a move that makes no five but an
-// overline, two fours or two threes. A three counts only when the stone that
-// would turn it into a straight four may itself be played, which is checked
-// the same way, recursively.
+// overline, two fours or two threes. A three is a line that one more stone
+// turns into a straight four, where that stone makes no five at the same time
+// and may itself be played, which is judged the same way, recursively.
 #pragma once
 
 #include "ai/zqboard.h"
@@ -19,23 +19,29 @@ class RenjuReferee {
   int IsForbidden(int cell, int black);
 
  private:
-  // The same question for (x, y), depth levels into the check of threes.
-  bool ForbiddenAt(int x, int y, int depth);
-  // Whether the stones near (x, y) could make any forbidden pattern.
-  bool Crowded(int x, int y) const;
-  // With black on (x, y): the length of black's run through it along d.
-  int RunLength(int x, int y, int d) const;
-  // With black on (x, y): the fours through it along d (a straight four is
-  // one), and whether they form a straight four.
-  int Fours(int x, int y, int d, bool* straight) const;
-  // With black on (x, y) and no four along d: whether one playable stone
-  // turns the line into a straight four.
-  bool IsThree(int x, int y, int d, int depth);
-  bool IsBlack(int x, int y) const;
-  bool IsEmpty(int x, int y) const;
+  // A line is read this many cells each side of the stone: enough to tell a
+  // five from an overline.
+  static constexpr int kReach = 5;
 
-  unsigned char m_Board[ZQ_MAX_CELL_NUM];
+  // What black's stone on an empty cell makes.
+  enum Verdict { Legal, MakesFive, Forbidden };
+
+  // The verdict for black on the empty (x, y), stone placed and taken back.
+  Verdict Judge(int x, int y);
+  Verdict JudgePlaced(int x, int y);
+  // With black on (x, y): the cells of its line along d, from -kReach to
+  // kReach steps, as black, empty or anything else (white, off the board).
+  void ReadLine(int x, int y, int d, unsigned char* line) const;
+  // Whether black on the line's cell at offset k of (x, y) along d, for one
+  // of the offsets given, may be played and makes no five.
+  bool AnyLegal(int x, int y, int d, const int* offsets, int count);
+  int Framed(int x, int y) const { return (y + kReach) * m_nFrameWidth + x + kReach; }
+
+  // The position inside a ring of kReach off-board cells, so lines are read
+  // without bounds checks.
+  unsigned char m_Framed[(ZQ_MAX_GRID_NUM + 2 * kReach) * (ZQ_MAX_GRID_NUM + 2 * kReach)];
   int m_nGridNum;
+  int m_nFrameWidth;
   unsigned char m_nBlack;
 };
 
