@@ -21,6 +21,7 @@ const wchar_t kSettingsName[] = L".config";
 // The decision in force, as wide strings: what DataPath() hands out.
 std::wstring g_strRoot;
 std::wstring g_strSettings = kSettingsName;
+bool g_bInstalled = false;
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -95,6 +96,7 @@ int DecideDataPaths(const DataPlaces& places, DataPaths* paths, std::vector<std:
   if (HoldsData(programFolder)) {
     paths->m_strRoot = programFolder;
     paths->m_strSettings = programFolder + "/.config";
+    paths->m_bInstalled = false;
     return 1;
   }
 
@@ -104,6 +106,7 @@ int DecideDataPaths(const DataPlaces& places, DataPaths* paths, std::vector<std:
   if (!HoldsData(installed)) return 0;
   paths->m_strRoot = installed;
   paths->m_strSettings = InstalledSettings(places);
+  paths->m_bInstalled = true;
   return 1;
 }
 
@@ -123,6 +126,7 @@ int UseDataPaths(const DataPaths& paths) {
   if (!Widen(paths.m_strRoot, &root) || !Widen(paths.m_strSettings, &settings)) return 0;
   g_strRoot = root;
   g_strSettings = settings;
+  g_bInstalled = paths.m_bInstalled;
   return 1;
 }
 
@@ -147,6 +151,8 @@ int SettleDataPaths() {
   Diag(L"settings folder: %s\n", settingsFolder.c_str());
   return 1;
 }
+
+int InstalledLayout() { return g_bInstalled; }
 
 std::wstring DataPath(const std::wstring& name) {
   if (name == kSettingsName) return g_strSettings;

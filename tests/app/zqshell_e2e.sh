@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a scratch working directory on the current X display:
 # its report, the settings file it creates, the caption after a pointer move,
-# the studio page opened once at a close request, exit code 0 after it; and
-# exit code 1 when the working directory is read-only for the player, or when
-# the display cannot be reached.
+# the studio page opened once at a close request, exit code 0 after it, also
+# when the settings cannot be saved; and exit code 1 when the working
+# directory is read-only for the player, or when the display cannot be reached.
 # Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
 set -u
 source "$(dirname "$0")/zqe2elib.sh" "$@"
@@ -49,7 +49,21 @@ status=$?
 [ "$(od -An -tx1 "$scratch/signal/.config")" = "$(expected_config 1 1)" ] || fail "settings not written after SIGTERM"
 [ "$(wc -l < "$scratch/opened")" -eq 1 ] || fail "a signal opened the studio page"
 
-# Step 6. A read-only working directory: start-up fails with a message and exit code 1.
+# Step 6. A settings file the game may not write: the game plays, and at the
+# end says so, naming the file and the reason, and still exits with 0.
+make_workdir "$scratch/keep"
+printf 'mlpt_zq\0\0\0\0\0\1\0\0\0' > "$scratch/keep/.config"
+chmod 444 "$scratch/keep/.config"
+start_game "$scratch/keep"
+"$closer" "$window"
+stop_game
+status=$?
+[ "$status" -eq 0 ] || fail "exit code $status after a save that failed"
+grep -q '^cannot save the settings file .*\.config: Permission denied' "$log" || fail "the failed save is not told"
+[ "$(od -An -tx1 "$scratch/keep/.config")" = "$(expected_config 0 1)" ] || fail "the read-only file changed"
+
+# Step 7. A read-only working directory: start-up fails with a message on
+# standard error and exit code 1.
 # Root ignores folder permissions, so run that as an unprivileged user, as a player would be.
 make_workdir "$scratch/readonly"
 chmod 555 "$scratch/readonly"
@@ -61,13 +75,14 @@ if [ "$(id -u)" -eq 0 ]; then
     export XAUTHORITY="$scratch/xauth"
   fi
 fi
-(cd "$scratch/readonly" && HOME="$scratch" PATH="$scratch/bin:$PATH" exec "${run_as_player[@]}" "$program" > "$scratch/ro-out.txt" 2>&1)
+(cd "$scratch/readonly" && HOME="$scratch" PATH="$scratch/bin:$PATH" exec "${run_as_player[@]}" "$program" > "$scratch/ro-out.txt" 2> "$scratch/ro-err.txt")
 status=$?
-[ "$status" -eq 1 ] || { cat "$scratch/ro-out.txt"; fail "exit code $status in a read-only folder"; }
-grep -q '\.config' "$scratch/ro-out.txt" || { cat "$scratch/ro-out.txt"; fail "no message names .config"; }
+[ "$status" -eq 1 ] || { cat "$scratch/ro-out.txt" "$scratch/ro-err.txt"; fail "exit code $status in a read-only folder"; }
+grep -q '\.config: Permission denied' "$scratch/ro-err.txt" ||
+  { cat "$scratch/ro-out.txt" "$scratch/ro-err.txt"; fail "no message on standard error names .config and the reason"; }
 [ ! -e "$scratch/readonly/.config" ] || fail ".config appeared in the read-only folder"
 
-# Step 7. A display that cannot be reached: exit code 1, and the window
+# Step 8. A display that cannot be reached: exit code 1, and the window
 # system's own reason before the program's message.
 make_workdir "$scratch/nodisplay"
 (cd "$scratch/nodisplay" && DISPLAY=:65000 exec "$program" > "$scratch/nd-out.txt" 2>&1)
