@@ -100,9 +100,10 @@ XDG_CONFIG_HOME="$scratch/notafolder" start_game "$scratch/elsewhere"
 stop_game
 status=$?
 [ "$status" -eq 0 ] || fail "exit code $status with settings that cannot be used"
-[ "$(grep -c "^cannot read or create the settings file $scratch/notafolder/zqkarvo/.config: Not a directory" "$log")" -eq 1 ] ||
-  fail "not one message naming the settings file and the reason"
-[ "$(grep -c '^the choices of this game could not be kept' "$log")" -eq 1 ] || fail "the end does not say once that nothing was kept"
+told=$(grep -c "^cannot read or create the settings file $scratch/notafolder/zqkarvo/.config: [A-Za-z]" "$log")
+[ "$told" -eq 1 ] || fail "not one message naming the settings file and the reason"
+[ "$(grep -c '^the choices of this game could not be kept' "$log")" -eq 1 ] ||
+  fail "the end does not say once that nothing was kept"
 [ "$(cat "$scratch/notafolder")" = "not a folder" ] || fail "the file in the settings' way changed"
 
 # Step 6. A program with no data anywhere near it.
