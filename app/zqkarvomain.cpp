@@ -71,8 +71,13 @@ int KarvoMain::Init(int width, int height) {
   // them, so one that cannot ends start-up; an installed game plays on with
   // the defaults (a read-only home must not keep anyone from a game). Load
   // has said why.
-  m_bSettingsUsable = m_pConfig->Load(kConfigPath);
-  if (!m_bSettingsUsable && !InstalledLayout()) return 0;
+  if (m_pConfig->Load(kConfigPath)) {
+    m_bSaveSettings = 1;
+  } else if (InstalledLayout()) {
+    m_bSettingsLost = 1;
+  } else {
+    return 0;
+  }
   // Step 3. The layers.
   if (!m_pGameLayer->Init()) return 0;
   if (!m_pUILayer->Init()) return 0;
@@ -85,9 +90,8 @@ int KarvoMain::Shutdown() {
   m_pGameLayer->Release();
   // Settings that could not be read are not written over with the defaults;
   // a save that fails has said why.
-  if (m_bSettingsUsable) {
-    m_pConfig->Save(kConfigPath);
-  } else {
+  if (m_bSaveSettings) m_pConfig->Save(kConfigPath);
+  if (m_bSettingsLost) {
     DiagError(L"the choices of this game could not be kept: the settings file %ls cannot be used \n",
               DataPath(kConfigPath).c_str());
   }

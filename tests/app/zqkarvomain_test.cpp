@@ -346,6 +346,9 @@ TEST_F(KarvoMainSettings, APortableFolderThatCannotHoldTheSettingsEndsStartUp) {
   const std::wstring path = UseUnusableSettings(false);
   EXPECT_EQ(0, m_App.Init(800, 600));
   EXPECT_EQ(L"cannot read or create the settings file " + path + L": Not a directory \n", m_Capture.Text());
+  m_Capture.Clear();
+  m_App.Shutdown();
+  EXPECT_EQ(L"", m_Capture.Text()) << "start-up ended with the settings message alone";
 }
 
 TEST_F(KarvoMainSettings, ASaveThatFailsAtTheEndSaysWhy) {
