@@ -41,7 +41,7 @@ int ReportGLVersion() {
     if (*version.supported) Diag(version.line);
   }
   if (!glewIsSupported("GL_EXT_vertex_array_bgra")) {
-    Diag(L"OpenGL not supported : GL_EXT_vertex_array_bgra \n");
+    DiagError(L"OpenGL not supported : GL_EXT_vertex_array_bgra \n");
     return 0;
   }
   // The driver's strings are narrow: %s in a wide format converts them.

@@ -7,6 +7,8 @@
 
 #include "gfx/zqbaselayer.h"
 #include "core/zqconfiginfo.h"
+#include "core/zqdatapaths.h"
+#include "core/zqdiag.h"
 #include "game/zqgamelayer.h"
 #include "gfx/zqresourcemanager.h"
 #include "screens/zquilayer.h"
@@ -61,10 +63,22 @@ void KarvoMain::StoreSize(int width, int height) {
 }
 
 int KarvoMain::Init(int width, int height) {
+  // Step 1. The size each layer lays itself out by.
   StoreSize(width, height);
   m_pGameLayer->SetClientSize(m_Viewport[2], m_Viewport[3]);
   m_pUILayer->SetClientSize(m_Viewport[2], m_Viewport[3]);
-  if (!m_pConfig->Load(kConfigPath)) return 0;
+  // Step 2. The settings. A portable folder was chosen by its player to hold
+  // them, so one that cannot ends start-up; an installed game plays on with
+  // the defaults (a read-only home must not keep anyone from a game). Load
+  // has said why.
+  if (m_pConfig->Load(kConfigPath)) {
+    m_bSaveSettings = 1;
+  } else if (InstalledLayout()) {
+    m_bSettingsLost = 1;
+  } else {
+    return 0;
+  }
+  // Step 3. The layers.
   if (!m_pGameLayer->Init()) return 0;
   if (!m_pUILayer->Init()) return 0;
   OnSize(width, height);
@@ -74,7 +88,13 @@ int KarvoMain::Init(int width, int height) {
 int KarvoMain::Shutdown() {
   m_pUILayer->Release();
   m_pGameLayer->Release();
-  m_pConfig->Save(kConfigPath);
+  // Settings that could not be read are not written over with the defaults;
+  // a save that fails has said why.
+  if (m_bSaveSettings) m_pConfig->Save(kConfigPath);
+  if (m_bSettingsLost) {
+    DiagError(L"the choices of this game could not be kept: the settings file %ls cannot be used \n",
+              DataPath(kConfigPath).c_str());
+  }
   return 1;
 }
 

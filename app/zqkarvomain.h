@@ -26,8 +26,12 @@ class KarvoMain : public Singleton<KarvoMain> {
 
   // 1 when settings and both layers are ready; 0 at the first failure, with
   // the earlier steps left as they are (Shutdown and delete still follow).
+  // Settings that cannot be used end start-up only in a portable folder: an
+  // installed game plays on with the defaults.
   int Init(int width, int height);
-  // Releases the UI layer, then the game layer, then writes the settings; 1.
+  // Releases the UI layer, then the game layer, then writes the settings that
+  // Init read (or says that they could not be kept, in an installed game that
+  // played without them); 1, the game itself having ended well.
   int Shutdown();
   virtual void Render();
   // 1 when the next frame would not look like the last although no input
@@ -70,6 +74,8 @@ class KarvoMain : public Singleton<KarvoMain> {
   int m_Viewport[4] = {0, 0, 0, 0};  // x, y from the bottom, width, height in pixels
   int m_bPointerInScene = 1;
   int m_bColourSettled = 1;  // the last frame ended in the colour it began with
+  int m_bSaveSettings = 0;    // Init read or created the settings file: Shutdown writes it
+  int m_bSettingsLost = 0;    // an installed game plays without it: Shutdown says so
   ConfigInfo* m_pConfig = nullptr;
   ResourceManager* m_pResources = nullptr;
   BaseLayer* m_pGameLayer = nullptr;

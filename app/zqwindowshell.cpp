@@ -134,13 +134,13 @@ void InstallCallbacks() {
 
 // Whatever GLFW could not do, in its own words: the lines that follow ours say
 // only what the program could not go on without.
-void ReportGlfwError(int, const char* description) { Diag(L"window system: %s \n", description); }
+void ReportGlfwError(int, const char* description) { DiagError(L"window system: %s \n", description); }
 
 int InitGLEW() {
   glfwMakeContextCurrent(g_pWindow);
   GLenum error = glewInit();
   if (error == GLEW_OK) return 1;
-  Diag(L"glewInit error[%08X] \n", static_cast<unsigned>(error));
+  DiagError(L"glewInit error[%08X] \n", static_cast<unsigned>(error));
   return 0;
 }
 
@@ -168,7 +168,7 @@ namespace Shell {
 int OpenWindow(int width, int height) {
   glfwSetErrorCallback(ReportGlfwError);
   if (!glfwInit()) {
-    Diag(L"cannot open a window: no display is available \n");
+    DiagError(L"cannot open a window: no display is available \n");
     return 0;
   }
   g_pWindow = CreateContextWindow(width, height, ToUtf8(L"宇宙第一帅哥登场").c_str());

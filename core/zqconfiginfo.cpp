@@ -18,6 +18,8 @@ namespace ZQ {
 namespace {
 
 const char kSignature[8] = {'m', 'l', 'p', 't', '_', 'z', 'q', '\0'};
+// A reason beside the errno values: something other than a file or a folder.
+const int kNotRegularFile = -1;
 // Enough for any sane chain of links; more is a loop.
 const int kMaxLinks = 40;
 
@@ -36,24 +38,31 @@ void PutField(unsigned char* out, int32_t value) {
   for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(bits >> (8 * i));
 }
 
+// The words for a failure's reason.
+const char* Reason(int error) { return error == kNotRegularFile ? "not a regular file" : std::strerror(error); }
+
+// Why a file of this kind cannot hold the settings: 0 for a regular file.
+int KindError(mode_t mode) { return S_ISREG(mode) ? 0 : S_ISDIR(mode) ? EISDIR : kNotRegularFile; }
+
 // The file that path ends at once every symbolic link is followed; it need
-// not exist (a dangling link names the file that a save creates). 0 on a
-// loop or an unreadable link.
+// not exist (a dangling link names the file that a save creates). 0, or the
+// reason: a loop or an unreadable link.
 int FollowLinks(std::string path, std::string* target) {
   for (int hops = 0; hops < kMaxLinks; ++hops) {
     struct stat info;
     if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
       *target = path;
-      return 1;
+      return 0;
     }
     char link[4096];
     const ssize_t length = readlink(path.c_str(), link, sizeof link);
-    if (length <= 0 || static_cast<size_t>(length) >= sizeof link) return 0;
+    if (length < 0) return errno;
+    if (length == 0 || static_cast<size_t>(length) >= sizeof link) return ENAMETOOLONG;
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     path = link[0] == '/' ? std::string(link, length) : folder + std::string(link, length);
   }
-  return 0;
+  return ELOOP;
 }
 
 // A file nobody may write was made read-only on purpose; root passes access()
@@ -63,27 +72,58 @@ bool MayWrite(const std::string& path, const struct stat& info) {
 }
 
 // Creates the missing folders above path, private to the player as the base
-// directory rules ask of a configuration folder. Failures show at the open.
-void MakeParentFolders(const std::string& path) {
-  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-    mkdir(path.substr(0, slash).c_str(), 0700);
+// directory rules ask of a configuration folder. 0, or the reason the last
+// folder that could not be made gives; the open that follows tells the rest.
+int MakeParentFolders(const std::string& path) {
+  int error = 0;
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    if (mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) error = errno;
+  }
+  return error;
+}
+
+// Writes all of bytes to fd: 0, or the reason (a disk that fills up mid-way).
+int WriteAll(int fd, const unsigned char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, bytes, size);
+    if (written < 0) return errno;
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return 0;
+}
+
+// Syncs and closes fd, which carried the writing so far: the first reason.
+int Finish(int fd, int error) {
+  if (!error && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && !error) error = errno;
+  return error;
+}
+
+// Where no temporary can be made beside the target, the target itself is
+// overwritten: the bytes go in before the file is cut to their length, so it
+// never holds less than they do.
+int WriteInPlace(const std::string& target, const unsigned char* bytes, size_t size) {
+  const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, bytes, size);
+  if (!error && ftruncate(fd, static_cast<off_t>(size)) != 0) error = errno;
+  return Finish(fd, error);
 }
 
 // Writes bytes to a fresh temporary beside target, with mode when the target
-// had one, then puts it in the target's place; a failure leaves the target as it was.
+// had one, then puts it in the target's place; a failure leaves the target as
+// it was. 0, or the reason.
 int ReplaceFile(const std::string& target, const unsigned char* bytes, size_t size, const mode_t* mode) {
   const std::string temporary = target + ".tmp";
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return 0;
-  bool written = !mode || fchmod(fd, *mode) == 0;
-  written = written && write(fd, bytes, size) == static_cast<ssize_t>(size);
-  written = written && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return 0;
-  }
-  return 1;
+  if (fd < 0) return WriteInPlace(target, bytes, size);
+  int error = mode && fchmod(fd, *mode) != 0 ? errno : 0;
+  if (!error) error = WriteAll(fd, bytes, size);
+  error = Finish(fd, error);
+  if (!error && std::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error) unlink(temporary.c_str());
+  return error;
 }
 
 }  // namespace
@@ -96,13 +136,20 @@ int ConfigInfo::Load(const std::wstring& name) {
   // Step 1. Open without blocking, so that a FIFO cannot stall start-up, and
   // accept only a regular file; a missing one is created with the current values.
   int fd = -1;
-  if (ToNativePath(path, &native)) fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT && Save(name)) return 1;
+  int error = EILSEQ;
+  if (ToNativePath(path, &native)) {
+    fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    error = fd < 0 ? errno : 0;
+  }
+  if (error == ENOENT) error = Write(path);
+  if (fd < 0 && !error) return 1;
   struct stat info;
-  std::FILE* file = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? fdopen(fd, "rb") : nullptr;
-  if (!file) {
+  if (!error) error = fstat(fd, &info) != 0 ? errno : KindError(info.st_mode);
+  std::FILE* file = error ? nullptr : fdopen(fd, "rb");
+  if (!error && !file) error = errno;
+  if (error) {
     if (fd >= 0) close(fd);
-    Diag(L"cannot read or create the settings file %ls \n", path.c_str());
+    DiagError(L"cannot read or create the settings file %ls: %s \n", path.c_str(), Reason(error));
     return 0;
   }
 
@@ -124,25 +171,35 @@ int ConfigInfo::Load(const std::wstring& name) {
 }
 
 int ConfigInfo::Save(const std::wstring& name) {
+  const std::wstring path = DataPath(name);
+  const int error = Write(path);
+  if (error) DiagError(L"cannot save the settings file %ls: %s \n", path.c_str(), Reason(error));
+  return !error;
+}
+
+int ConfigInfo::Write(const std::wstring& path) const {
   std::string native, target;
-  if (!ToNativePath(DataPath(name), &native) || native.empty()) return 0;
+  if (!ToNativePath(path, &native)) return EILSEQ;
+  if (native.empty()) return ENOENT;
   unsigned char bytes[16];
   std::memcpy(bytes, kSignature, 8);
   PutField(bytes + 8, m_bPlayerFirst);
   PutField(bytes + 12, m_bPlayerWhite);
 
   // Step 1. Through a link to its target: the player's link stays a link.
-  if (!FollowLinks(native, &target)) return 0;
+  if (const int error = FollowLinks(native, &target)) return error;
 
   // Step 2. An existing target must be a regular file that may be written;
   // its mode carries over. A missing one may still need its folders.
   struct stat info;
   if (stat(target.c_str(), &info) != 0) {
-    if (errno != ENOENT) return 0;
-    MakeParentFolders(target);
-    return ReplaceFile(target, bytes, sizeof bytes, nullptr);
+    if (errno != ENOENT) return errno;
+    const int folderError = MakeParentFolders(target);
+    const int error = ReplaceFile(target, bytes, sizeof bytes, nullptr);
+    return error == ENOENT && folderError ? folderError : error;
   }
-  if (!S_ISREG(info.st_mode) || !MayWrite(target, info)) return 0;
+  if (const int error = KindError(info.st_mode)) return error;
+  if (!MayWrite(target, info)) return EACCES;
   const mode_t mode = info.st_mode & 07777;
   return ReplaceFile(target, bytes, sizeof bytes, &mode);
 }

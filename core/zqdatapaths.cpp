@@ -22,6 +22,7 @@ const wchar_t kSettingsName[] = L".config";
 std::wstring g_strRoot;
 std::wstring g_strSettings = kSettingsName;
 std::string g_strLocale = DataPaths().m_strLocale;
+bool g_bInstalled = false;
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -103,6 +104,7 @@ int DecideDataPaths(const DataPlaces& places, DataPaths* paths, std::vector<std:
     paths->m_strRoot = programFolder;
     paths->m_strSettings = programFolder + "/.config";
     paths->m_strLocale = programFolder + "/Data/locale";
+    paths->m_bInstalled = false;
     return 1;
   }
 
@@ -113,6 +115,7 @@ int DecideDataPaths(const DataPlaces& places, DataPaths* paths, std::vector<std:
   paths->m_strRoot = installed;
   paths->m_strSettings = InstalledSettings(places);
   paths->m_strLocale = ShareFolder(programFolder) + "/locale";
+  paths->m_bInstalled = true;
   return 1;
 }
 
@@ -133,6 +136,7 @@ int UseDataPaths(const DataPaths& paths) {
   g_strRoot = root;
   g_strSettings = settings;
   g_strLocale = paths.m_strLocale;
+  g_bInstalled = paths.m_bInstalled;
   return 1;
 }
 
@@ -159,6 +163,7 @@ int SettleDataPaths() {
 }
 
 std::string LocaleFolder() { return g_strLocale; }
+int InstalledLayout() { return g_bInstalled; }
 
 std::wstring DataPath(const std::wstring& name) {
   if (name == kSettingsName) return g_strSettings;

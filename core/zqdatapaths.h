@@ -34,6 +34,7 @@ struct DataPaths {
   std::string m_strRoot;               // what names resolve against; empty: the current folder
   std::string m_strSettings = ".config";  // the settings file
   std::string m_strLocale = "Data/locale";  // the message catalogues' folder
+  bool m_bInstalled = false;              // an installed game's: the settings are the player's own
 };
 
 // The file whose presence marks a folder as the game's: a Data/ of someone
@@ -56,6 +57,10 @@ int UseDataPaths(const DataPaths& paths);
 // folder holds the data it says where it looked, on standard error, and
 // returns 0.
 int SettleDataPaths();
+
+// 1 when the decision in force is an installed game's: its settings live in
+// the player's configuration, not in a folder the player chose for the game.
+int InstalledLayout();
 
 // The path of a file named as a portable folder holds it.
 std::wstring DataPath(const std::wstring& name);

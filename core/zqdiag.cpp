@@ -1,10 +1,12 @@
 #include "core/zqdiag.h"
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <vector>
 
 namespace ZQ {
@@ -29,6 +31,36 @@ std::wstring FormatV(const wchar_t* format, va_list args) {
   }
 }
 
+// Standard error stays narrow: the text goes out in the locale's multibyte
+// encoding, a character it cannot hold as '?'.
+void WriteNarrow(const std::wstring& text, std::FILE* stream) {
+  std::string narrow;
+  std::mbstate_t state{};
+  char bytes[MB_LEN_MAX];
+  for (wchar_t c : text) {
+    const size_t length = std::wcrtomb(bytes, c, &state);
+    if (length == static_cast<size_t>(-1)) {
+      narrow += '?';
+      state = std::mbstate_t{};
+    } else {
+      narrow.append(bytes, length);
+    }
+  }
+  std::fputs(narrow.c_str(), stream);
+}
+
+// To the sink a test installed, else to stream: standard output is wide.
+void Write(const std::wstring& text, std::FILE* stream) {
+  if (g_Sink) {
+    g_Sink(text);
+  } else if (stream == stdout) {
+    std::wprintf(L"%ls", text.c_str());
+    std::fflush(stdout);
+  } else {
+    WriteNarrow(text, stream);
+  }
+}
+
 const char* BaseName(const char* path) {
   const char* slash = std::strrchr(path, '/');
   return slash ? slash + 1 : path;
@@ -39,14 +71,15 @@ const char* BaseName(const char* path) {
 void Diag(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
-  std::wstring text = FormatV(format, args);
+  Write(FormatV(format, args), stdout);
   va_end(args);
-  if (g_Sink) {
-    g_Sink(text);
-    return;
-  }
-  std::wprintf(L"%ls", text.c_str());
-  std::fflush(stdout);
+}
+
+void DiagError(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Write(FormatV(format, args), stderr);
+  va_end(args);
 }
 
 void SetDiagSink(DiagSink sink) { g_Sink = sink; }

@@ -57,7 +57,7 @@ Font::Font(const std::wstring& name, const std::wstring& path) : m_strName(name)
   // Step 1. One FreeType instance per font.
   if (FT_Init_FreeType(&m_Library) != 0) {
     m_Library = nullptr;
-    Diag(L"[FreeType] init fail, %ls \r\n", m_strFile.c_str());
+    DiagError(L"[FreeType] init fail, %ls \r\n", m_strFile.c_str());
     return;
   }
 
@@ -67,7 +67,7 @@ Font::Font(const std::wstring& name, const std::wstring& path) : m_strName(name)
   if (!ToNativePath(m_strFile, &nativePath) ||
       FT_New_Face(m_Library, nativePath.c_str(), 0, &m_Face) != 0) {
     m_Face = nullptr;
-    Diag(L"[FreeType] new face fail, %ls \r\n", m_strFile.c_str());
+    DiagError(L"[FreeType] new face fail, %ls \r\n", m_strFile.c_str());
     return;
   }
   m_bValid = 1;

@@ -50,7 +50,7 @@ uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
   PicturePreloader* preloader = PicturePreloader::GetSingleton();
   if (!preloader || !preloader->Take(path, &picture)) picture = OpenPicture(path);
   if (!picture) {
-    Diag(L"load texture file %ls fail. \n", path.c_str());
+    DiagError(L"load texture file %ls fail. \n", path.c_str());
     return 0;
   }
 

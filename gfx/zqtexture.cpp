@@ -108,8 +108,8 @@ int Texture::Create(int width, int height, int bpp, const uint8_t* pixels, const
   if (error == 0) return 1;
 
   // Step 5. The name stays in m_nId for the destructor to delete.
-  Diag(L"Failed to create texture [ERROR:%08X] : size '%u x %u, %u'.\n", static_cast<unsigned>(error),
-       static_cast<unsigned>(width), static_cast<unsigned>(height), static_cast<unsigned>(bpp));
+  DiagError(L"Failed to create texture [ERROR:%08X] : size '%u x %u, %u'.\n", static_cast<unsigned>(error),
+            static_cast<unsigned>(width), static_cast<unsigned>(height), static_cast<unsigned>(bpp));
   return 0;
 }
 

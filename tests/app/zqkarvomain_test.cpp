@@ -3,12 +3,16 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "gfx/zqbaselayer.h"
 #include "core/zqconfiginfo.h"
+#include "core/zqdatapaths.h"
 #include "game/zqchessobject.h"
 #include "game/zqgamelayer.h"
 #include "gfx/zqsheetlayout.h"
@@ -295,6 +299,68 @@ TEST(KarvoMain, InitGivesEachLayerTheSizeTwice) {
       << "once inside each layer's Init, once more at the end";
   EXPECT_FLOAT_EQ(0.75f, app.m_pGame->GetAspect());
   EXPECT_EQ(1, app.Shutdown());
+}
+
+// Settings that cannot be used, in an installed game's layout or a portable
+// folder's; every message is the whole of what the capture holds.
+class KarvoMainSettings : public ::testing::Test {
+ protected:
+  ~KarvoMainSettings() override { ZQ::UseDataPaths(ZQ::DataPaths()); }
+
+  // The settings file at path below the scratch folder, for the layout given.
+  std::wstring UseSettings(const std::string& path, bool installed) {
+    ZQ::DataPaths paths;
+    paths.m_strRoot = m_Dir.Path();
+    paths.m_strSettings = m_Dir.Path() + path;
+    paths.m_bInstalled = installed;
+    EXPECT_EQ(1, ZQ::UseDataPaths(paths));
+    return std::wstring(paths.m_strSettings.begin(), paths.m_strSettings.end());
+  }
+  // A regular file where the settings' folder should be.
+  std::wstring UseUnusableSettings(bool installed) {
+    std::ofstream(m_Dir.Path() + "/home") << "a file";
+    return UseSettings("/home/zqkarvo/.config", installed);
+  }
+
+  ZQTest::DiagCapture m_Capture;
+  ZQTest::GLContext m_Context;
+  ZQTest::TempDir m_Dir;
+  RecordingApp m_App;
+};
+
+TEST_F(KarvoMainSettings, AnInstalledGamePlaysWithTheDefaultsAndSaysAtTheEndThatNothingWasKept) {
+  ASSERT_TRUE(m_Context.Ok()) << "needs a display";
+  const std::wstring path = UseUnusableSettings(true);
+  ASSERT_EQ(1, m_App.Init(800, 600));
+  EXPECT_EQ(L"cannot read or create the settings file " + path + L": Not a directory \n", m_Capture.Text());
+  EXPECT_EQ(1, ZQ::ConfigInfo::GetSingleton()->m_bPlayerFirst);
+  EXPECT_EQ(1, ZQ::ConfigInfo::GetSingleton()->m_bPlayerWhite);
+  m_Capture.Clear();
+  EXPECT_EQ(1, m_App.Shutdown());
+  EXPECT_EQ(L"the choices of this game could not be kept: the settings file " + path + L" cannot be used \n",
+            m_Capture.Text());
+}
+
+TEST_F(KarvoMainSettings, APortableFolderThatCannotHoldTheSettingsEndsStartUp) {
+  ASSERT_TRUE(m_Context.Ok()) << "needs a display";
+  const std::wstring path = UseUnusableSettings(false);
+  EXPECT_EQ(0, m_App.Init(800, 600));
+  EXPECT_EQ(L"cannot read or create the settings file " + path + L": Not a directory \n", m_Capture.Text());
+  m_Capture.Clear();
+  m_App.Shutdown();
+  EXPECT_EQ(L"", m_Capture.Text()) << "start-up ended with the settings message alone";
+}
+
+TEST_F(KarvoMainSettings, ASaveThatFailsAtTheEndSaysWhy) {
+  ASSERT_TRUE(m_Context.Ok()) << "needs a display";
+  const std::wstring path = UseSettings("/.config", false);
+  std::ofstream(m_Dir.Path() + "/.config") << std::string("mlpt_zq\0\0\0\0\0\0\0\0\0", 16);
+  ASSERT_EQ(0, chmod((m_Dir.Path() + "/.config").c_str(), 0444));
+  ASSERT_EQ(1, m_App.Init(800, 600));
+  EXPECT_EQ(0, ZQ::ConfigInfo::GetSingleton()->m_bPlayerFirst) << "read as usual";
+  m_Capture.Clear();
+  EXPECT_EQ(1, m_App.Shutdown()) << "the game itself ended well";
+  EXPECT_EQ(L"cannot save the settings file " + path + L": Permission denied \n", m_Capture.Text());
 }
 
 TEST(KarvoMain, CreatesAndRegistersItsFourObjects) {

@@ -2,7 +2,7 @@
 # The real program in a scratch working directory on the current X display:
 # its report, the settings file it creates, the caption after a pointer move
 # (in English too, when asked for), the studio page opened once at a close
-# request, exit code 0 after it; and
+# request, exit code 0 after it, also when the settings cannot be saved; and
 # exit code 1 when the working directory is read-only for the player, or when
 # the display cannot be reached.
 # Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
@@ -53,7 +53,21 @@ expect_caption "ZQKarvo official portable edition 3.0 [123,45] https://mlpt.exam
 "$closer" "$window"
 stop_game || fail "exit code $? after a close request in English"
 
-# Step 7. A read-only working directory: start-up fails with a message and exit code 1.
+# Step 7. A settings file the game may not write: the game plays, and at the
+# end says so, naming the file and the reason, and still exits with 0.
+make_workdir "$scratch/keep"
+printf 'mlpt_zq\0\0\0\0\0\1\0\0\0' > "$scratch/keep/.config"
+chmod 444 "$scratch/keep/.config"
+start_game "$scratch/keep"
+"$closer" "$window"
+stop_game
+status=$?
+[ "$status" -eq 0 ] || fail "exit code $status after a save that failed"
+grep -q '^cannot save the settings file .*\.config: [A-Za-z]' "$log" || fail "the failed save is not told"
+[ "$(od -An -tx1 "$scratch/keep/.config")" = "$(expected_config 0 1)" ] || fail "the read-only file changed"
+
+# Step 8. A read-only working directory: start-up fails with a message on
+# standard error and exit code 1.
 # Root ignores folder permissions, so run that as an unprivileged user, as a player would be.
 make_workdir "$scratch/readonly"
 chmod 555 "$scratch/readonly"
@@ -65,13 +79,14 @@ if [ "$(id -u)" -eq 0 ]; then
     export XAUTHORITY="$scratch/xauth"
   fi
 fi
-(cd "$scratch/readonly" && HOME="$scratch" PATH="$scratch/bin:$PATH" exec "${run_as_player[@]}" "$program" > "$scratch/ro-out.txt" 2>&1)
+(cd "$scratch/readonly" && HOME="$scratch" PATH="$scratch/bin:$PATH" exec "${run_as_player[@]}" "$program" > "$scratch/ro-out.txt" 2> "$scratch/ro-err.txt")
 status=$?
-[ "$status" -eq 1 ] || { cat "$scratch/ro-out.txt"; fail "exit code $status in a read-only folder"; }
-grep -q '\.config' "$scratch/ro-out.txt" || { cat "$scratch/ro-out.txt"; fail "no message names .config"; }
+[ "$status" -eq 1 ] || { cat "$scratch/ro-out.txt" "$scratch/ro-err.txt"; fail "exit code $status in a read-only folder"; }
+grep -q '\.config: [A-Za-z]' "$scratch/ro-err.txt" ||
+  { cat "$scratch/ro-out.txt" "$scratch/ro-err.txt"; fail "no message on standard error names .config and the reason"; }
 [ ! -e "$scratch/readonly/.config" ] || fail ".config appeared in the read-only folder"
 
-# Step 8. A display that cannot be reached: exit code 1, and the window
+# Step 9. A display that cannot be reached: exit code 1, and the window
 # system's own reason before the program's message.
 make_workdir "$scratch/nodisplay"
 (cd "$scratch/nodisplay" && DISPLAY=:65000 exec "$program" > "$scratch/nd-out.txt" 2>&1)

@@ -1,12 +1,16 @@
 #include "core/zqconfiginfo.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +32,9 @@ Bytes Field(int32_t value) {
   return out;
 }
 
+// A file the player saved before: computer first, player black.
+const Bytes kStored = kSignature + Field(0) + Field(0);
+
 Bytes ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -35,6 +42,11 @@ Bytes ReadAll(const std::string& path) {
 
 void WriteAll(const std::string& path, const Bytes& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+mode_t KindOf(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
 }
 
 struct LoadCase {
@@ -90,7 +102,7 @@ TEST(ConfigInfo, FreshFileIsTheExactSixteenBytes) {
   EXPECT_FALSE(std::ifstream(dir.Path() + "/.config.tmp").good()) << "no temporary left behind";
 }
 
-TEST(ConfigInfo, UnwritableFolderFailsLoadWithAMessageAndSave) {
+TEST(ConfigInfo, UnwritableFolderFailsLoadAndSaveEachWithItsMessage) {
   ZQTest::TempDir dir;
   // A path below a regular file can never be created, whoever runs the test.
   WriteAll(dir.Path() + "/file", "x");
@@ -98,20 +110,76 @@ TEST(ConfigInfo, UnwritableFolderFailsLoadWithAMessageAndSave) {
   ZQTest::DiagCapture capture;
   ZQ::ConfigInfo config;
   EXPECT_EQ(0, config.Load(path));
-  EXPECT_NE(std::wstring::npos, capture.Text().find(path)) << "the message names the path";
+  EXPECT_EQ(L"cannot read or create the settings file " + path + L": Not a directory \n", capture.Text());
+  capture.Clear();
   EXPECT_EQ(0, config.Save(path));
+  EXPECT_EQ(L"cannot save the settings file " + path + L": Not a directory \n", capture.Text());
 }
 
-TEST(ConfigInfo, FailedSaveKeepsThePreviousFile) {
+// Without a sink the messages go to standard error, in the locale's encoding.
+TEST(ConfigInfo, FailuresAreToldOnStandardError) {
   ZQTest::TempDir dir;
-  std::string path = dir.Path() + "/.config";
-  Bytes previous = kSignature + Field(0) + Field(0);
-  WriteAll(path, previous);
-  // A folder in the way of the temporary makes the write fail.
-  ASSERT_EQ(0, mkdir((path + ".tmp").c_str(), 0755));
-  ZQ::ConfigInfo config;
-  EXPECT_EQ(0, config.Save(dir.WidePath() + L"/.config"));
-  EXPECT_EQ(previous, ReadAll(path));
+  WriteAll(dir.Path() + "/file", "x");
+  const std::string path = dir.Path() + "/file/.config";
+  const std::string errors = dir.Path() + "/errors.txt";
+  const pid_t child = fork();
+  if (child == 0) {
+    const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || dup2(fd, 2) < 0) _exit(2);
+    ZQ::ConfigInfo config;
+    const int loaded = config.Load(std::wstring(path.begin(), path.end()));
+    const int saved = config.Save(std::wstring(path.begin(), path.end()));
+    _exit(loaded || saved ? 1 : 0);
+  }
+  int status = -1;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ("cannot read or create the settings file " + path + ": Not a directory \n" +
+                "cannot save the settings file " + path + ": Not a directory \n",
+            ReadAll(errors));
+}
+
+// The save stays all or nothing wherever a temporary can be made: a write
+// cut short (a file size limit here) leaves the previous file as it was.
+TEST(ConfigInfo, AWriteCutShortKeepsThePreviousFile) {
+  ZQTest::TempDir dir;
+  const std::string path = dir.Path() + "/.config";
+  WriteAll(path, kStored);
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {10, 10};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    ZQTest::DiagCapture capture;
+    ZQ::ConfigInfo config;
+    config.m_bPlayerWhite = 0;
+    const int saved = config.Save(std::wstring(path.begin(), path.end()));
+    _exit(saved == 0 && capture.Text().find(L": File too large") != std::wstring::npos ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save fails and says why";
+  EXPECT_EQ(kStored, ReadAll(path));
+  EXPECT_FALSE(std::ifstream(path + ".tmp").good()) << "no temporary left behind";
+}
+
+// Where no temporary can be made beside it, the file is written in place; what
+// stands in the temporary's place is left alone.
+TEST(ConfigInfo, SomethingInTheTemporarysPlaceIsLeftAloneAndTheFileWrittenInPlace) {
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a planted link" : "a folder");
+    ZQTest::TempDir dir;
+    const std::string path = dir.Path() + "/.config";
+    WriteAll(path, kStored);
+    WriteAll(dir.Path() + "/elsewhere", "untouched");
+    ASSERT_EQ(0, link ? symlink("elsewhere", (path + ".tmp").c_str()) : mkdir((path + ".tmp").c_str(), 0755));
+    ZQ::ConfigInfo config;
+    config.m_bPlayerWhite = 0;
+    EXPECT_EQ(1, config.Save(dir.WidePath() + L"/.config"));
+    EXPECT_EQ(kSignature + Field(1) + Field(0), ReadAll(path));
+    EXPECT_EQ("untouched", ReadAll(dir.Path() + "/elsewhere"));
+    EXPECT_EQ(link ? S_IFLNK : S_IFDIR, KindOf(path + ".tmp"));
+  }
 }
 
 // Files that are not a plain writable .config. Each is loaded over the
@@ -124,6 +192,7 @@ struct SpecialCase {
   const char* file;  // the file that holds the outcome, relative to the folder; null: none to read
   Bytes content;     // what that file holds after the save
   mode_t mode;       // its permission bits then; 0: a new file's, 0666 less the umask
+  const wchar_t* reason;  // what the messages of a failed load and a failed save give as the reason
 };
 
 mode_t NewFileMode() {
@@ -134,7 +203,6 @@ mode_t NewFileMode() {
 
 void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
 
-const Bytes kStored = kSignature + Field(0) + Field(0);
 const Bytes kChosen = kSignature + Field(0) + Field(1);
 
 void MakeReadOnly(const std::string& dir) {
@@ -163,11 +231,6 @@ void MakeLinkToFifo(const std::string& dir) {
 
 void MakeFolder(const std::string& dir) { mkdir((dir + "/.config").c_str(), 0755); }
 
-mode_t KindOf(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
-}
-
 class ConfigSpecialFile : public ::testing::TestWithParam<SpecialCase> {};
 
 TEST_P(ConfigSpecialFile, IsReadAndWrittenOnlyAsARegularFile) {
@@ -180,11 +243,14 @@ TEST_P(ConfigSpecialFile, IsReadAndWrittenOnlyAsARegularFile) {
   ZQTest::DiagCapture capture;
   ZQ::ConfigInfo config;
   EXPECT_EQ(c.loaded, config.Load(path));
-  EXPECT_EQ(c.loaded == 0, capture.Text().find(L"settings file " + path) != std::wstring::npos)
-      << "the settings message, naming the file, comes exactly with a failed load";
+  EXPECT_EQ(c.loaded ? L"" : L"cannot read or create the settings file " + path + L": " + c.reason + L" \n",
+            capture.Text())
+      << "the settings message, naming the file and the reason, comes exactly with a failed load";
+  capture.Clear();
   config.m_bPlayerFirst = 0;
   config.m_bPlayerWhite = 1;
   EXPECT_EQ(c.saved, config.Save(path));
+  EXPECT_EQ(c.saved ? L"" : L"cannot save the settings file " + path + L": " + c.reason + L" \n", capture.Text());
 
   EXPECT_EQ(kind, KindOf(dir.Path() + "/.config")) << "a link stays a link, a FIFO a FIFO";
   if (c.file) {
@@ -201,16 +267,16 @@ TEST_P(ConfigSpecialFile, IsReadAndWrittenOnlyAsARegularFile) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigSpecialFile,
     ::testing::Values(
-        // Read as usual; the save fails and is ignored, the file keeps its content and mode.
-        SpecialCase{"ReadOnlyFile", MakeReadOnly, 1, 0, ".config", kStored, 0444},
+        // Read as usual; the save fails, the file keeps its content and mode.
+        SpecialCase{"ReadOnlyFile", MakeReadOnly, 1, 0, ".config", kStored, 0444, L"Permission denied"},
         // Read and written through the link, the temporary beside the target.
-        SpecialCase{"Symlink", MakeLink, 1, 1, "real/settings", kChosen, 0640},
+        SpecialCase{"Symlink", MakeLink, 1, 1, "real/settings", kChosen, 0640, nullptr},
         // Missing behind the link: created at the link's target, the link kept.
-        SpecialCase{"DanglingSymlink", MakeDanglingLink, 1, 1, "real/settings", kChosen, 0},
+        SpecialCase{"DanglingSymlink", MakeDanglingLink, 1, 1, "real/settings", kChosen, 0, nullptr},
         // Neither opened for long nor replaced: start-up would wait forever on it.
-        SpecialCase{"Fifo", MakeFifo, 0, 0, nullptr, Bytes(), 0},
-        SpecialCase{"SymlinkToFifo", MakeLinkToFifo, 0, 0, nullptr, Bytes(), 0},
-        SpecialCase{"Folder", MakeFolder, 0, 0, nullptr, Bytes(), 0}),
+        SpecialCase{"Fifo", MakeFifo, 0, 0, nullptr, Bytes(), 0, L"not a regular file"},
+        SpecialCase{"SymlinkToFifo", MakeLinkToFifo, 0, 0, nullptr, Bytes(), 0, L"not a regular file"},
+        SpecialCase{"Folder", MakeFolder, 0, 0, nullptr, Bytes(), 0, L"Is a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The first save in an installed game makes the configuration folders,
@@ -230,22 +296,29 @@ TEST(ConfigInfo, FirstSaveMakesItsFoldersPrivate) {
 // What the unprivileged child reports through its exit status.
 enum ChildOutcome { kRefusedWithMessage = 0, kLoaded = 1, kNoMessage = 2, kStillPrivileged = 77 };
 
-// Runs Load(path) as the unprivileged user "nobody" when started as root, so
-// that the file's permissions apply as they do for a player.
-int LoadInChild(const std::wstring& path) {
+// Runs work as the unprivileged user "nobody" when started as root, so that
+// the files' permissions apply as they do for a player; its result is the
+// child's exit status.
+int RunAsPlayer(const std::function<int()>& work) {
   const pid_t child = fork();
   if (child == 0) {
     const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 &&
                                             setuid(65534) == 0);
-    if (!dropped) _exit(kStillPrivileged);
-    ZQTest::DiagCapture capture;
-    ZQ::ConfigInfo config;
-    if (config.Load(path) != 0) _exit(kLoaded);
-    _exit(capture.Text().find(path) != std::wstring::npos ? kRefusedWithMessage : kNoMessage);
+    _exit(dropped ? work() : kStillPrivileged);
   }
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// Load(path) as the player.
+int LoadInChild(const std::wstring& path) {
+  return RunAsPlayer([&path] {
+    ZQTest::DiagCapture capture;
+    ZQ::ConfigInfo config;
+    if (config.Load(path) != 0) return static_cast<int>(kLoaded);
+    return static_cast<int>(capture.Text().find(path) != std::wstring::npos ? kRefusedWithMessage : kNoMessage);
+  });
 }
 
 // A .config that exists but cannot be read is the player's: start-up ends
@@ -262,6 +335,31 @@ TEST(ConfigInfo, UnreadableFileEndsLoadWithTheMessageAndStaysAsItWas) {
   EXPECT_EQ(kRefusedWithMessage, outcome);
   ASSERT_EQ(0, chmod(path.c_str(), 0600));
   EXPECT_EQ(kStored, ReadAll(path)) << "the player's file is left alone";
+}
+
+// A player's own .config in a folder the player may not write (no temporary
+// can be made beside it) is still saved, in place, keeping its mode.
+TEST(ConfigInfo, AWritableFileInAReadOnlyFolderIsSaved) {
+  ZQTest::TempDir dir;
+  const std::string path = dir.Path() + "/.config";
+  WriteAll(path, kStored);
+  ASSERT_EQ(0, chmod(path.c_str(), 0666));
+  ASSERT_EQ(0, chmod(dir.Path().c_str(), 0555));
+
+  const std::wstring name = dir.WidePath() + L"/.config";
+  const int outcome = RunAsPlayer([&name] {
+    ZQTest::DiagCapture capture;
+    ZQ::ConfigInfo config;
+    config.m_bPlayerWhite = 0;
+    return config.Save(name) == 1 && capture.Text().empty() ? 0 : 1;
+  });
+  ASSERT_EQ(0, chmod(dir.Path().c_str(), 0700));
+  if (outcome == kStillPrivileged) GTEST_SKIP() << "running as root, and root could not become nobody here";
+  EXPECT_EQ(0, outcome) << "saved without a message";
+  EXPECT_EQ(kSignature + Field(1) + Field(0), ReadAll(path));
+  struct stat info;
+  ASSERT_EQ(0, stat(path.c_str(), &info));
+  EXPECT_EQ(0666u, info.st_mode & 07777);
 }
 
 TEST(ConfigInfo, RegistersAsTheSingleton) {

@@ -66,6 +66,8 @@ TEST_P(DataPathsDecision, FindsTheDataAndTheSettings) {
   EXPECT_EQ(Expand(c.root, dir.Path()), paths.m_strRoot);
   EXPECT_EQ(Expand(c.settings, dir.Path()), paths.m_strSettings);
   EXPECT_EQ(Expand(c.locale, dir.Path()), paths.m_strLocale);
+  EXPECT_EQ(std::string(c.settings).find("/zqkarvo/.config") != std::string::npos, paths.m_bInstalled)
+      << "installed exactly where the settings are the player's";
 }
 
 INSTANTIATE_TEST_SUITE_P(

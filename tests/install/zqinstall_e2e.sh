@@ -4,8 +4,9 @@
 # under the display from an unrelated read-only folder with a fresh HOME: its
 # window opens with the menu entry's class and its icon, a close writes
 # $HOME/.config/zqkarvo/.config (16 bytes) and nothing appears in the current
-# folder; asked for English, its caption is English; a copy of the program with no data near it says where it looked and
-# exits 1.
+# folder; asked for English, its caption is English; with a settings folder
+# it cannot use it still plays, saying so on standard error; a copy of the
+# program with no data near it says where it looked and exits 1.
 # Usage: zqinstall_e2e.sh CLOSEWINDOW APP_ID CHANGELOG --build BUILD
 #          (cmake --install BUILD into a scratch prefix first)
 #    or: zqinstall_e2e.sh CLOSEWINDOW APP_ID CHANGELOG --prefix PREFIX
@@ -95,7 +96,23 @@ expect_caption "ZQKarvo official portable edition 3.0 [123,45] https://mlpt.exam
 "$closer" "$window"
 stop_game || fail "exit code $? after a close request in English"
 
-# Step 6. A program with no data anywhere near it.
+# Step 6. A settings folder the installed game cannot use (a file stands in
+# its way): the game starts with the defaults after one message naming the
+# file and the reason, and at the end says once that the choices were not
+# kept; the exit code stays 0.
+printf 'not a folder' > "$scratch/notafolder"
+XDG_CONFIG_HOME="$scratch/notafolder" start_game "$scratch/elsewhere"
+"$closer" "$window"
+stop_game
+status=$?
+[ "$status" -eq 0 ] || fail "exit code $status with settings that cannot be used"
+told=$(grep -c "^cannot read or create the settings file $scratch/notafolder/zqkarvo/.config: [A-Za-z]" "$log")
+[ "$told" -eq 1 ] || fail "not one message naming the settings file and the reason"
+[ "$(grep -c '^the choices of this game could not be kept' "$log")" -eq 1 ] ||
+  fail "the end does not say once that nothing was kept"
+[ "$(cat "$scratch/notafolder")" = "not a folder" ] || fail "the file in the settings' way changed"
+
+# Step 7. A program with no data anywhere near it.
 mkdir -p "$scratch/lonely/$bindir"
 cp "$program" "$scratch/lonely/$bindir/zqkarvo"
 (cd "$scratch/elsewhere" && exec "$scratch/lonely/$bindir/zqkarvo") > "$scratch/out-lonely.txt" 2> "$scratch/err-lonely.txt"
