@@ -57,8 +57,7 @@ uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
   // Step 2. Every picture is 32-bit now, its rows bottom-up as the texture
   // expects them; the decoded pixels are not kept once uploaded.
   Texture* texture = new Texture;
-  const int created =
-      texture->Create(picture->Width(), picture->Height(), 32, picture->Pixels(), &picture->Levels());
+  const int created = texture->Create(picture->Width(), picture->Height(), 32, picture->Pixels());
   picture.reset();
   if (!created) {
     delete texture;

@@ -197,17 +197,16 @@ TEST(Picture, EveryKindDrawsInItsOwnColours) {
   }
 }
 
-TEST(Picture, ConvertsToThirtyTwoBitsWithItsLevels) {
+TEST(Picture, ConvertsToThirtyTwoBits) {
   ZQ::Picture square(FreeImage_Load(FIF_PNG, SavedPng("square.png", PalettePicture(8, kOpaque, false)).c_str(), 0));
   ASSERT_TRUE(square.IsValid());
   EXPECT_EQ(square.Width(), 4);
   EXPECT_EQ(square.Height(), 4);
-  ASSERT_EQ(square.Levels().Count(), 2);
-  EXPECT_EQ(square.Levels().Side(2), 1);
 
   ZQ::Picture wide(FreeImage_Allocate(8, 4, 24));
   ASSERT_TRUE(wide.IsValid());
-  EXPECT_EQ(wide.Levels().Count(), 0);  // GLU's to filter
+  EXPECT_EQ(wide.Width(), 8);
+  EXPECT_EQ(wide.Height(), 4);
 
   ZQ::Picture nothing(nullptr);
   EXPECT_FALSE(nothing.IsValid());
@@ -228,7 +227,6 @@ TEST_F(PicturePreloaderTest, HandsEachPictureOverOnce) {
   ASSERT_EQ(preloader.Take(m_Sheet, &picture), 1);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Width(), 1024);
-  EXPECT_EQ(picture->Levels().Count(), 10);
   // Taken already, or never asked for: the caller decodes it itself.
   std::unique_ptr<ZQ::Picture> again;
   EXPECT_EQ(preloader.Take(m_Sheet, &again), 0);
