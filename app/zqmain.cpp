@@ -6,8 +6,6 @@
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
 #include "core/zqstudio.h"
-#include "gfx/zqpicturepreloader.h"
-#include "gfx/zqsheetlayout.h"
 
 namespace {
 
@@ -53,7 +51,5 @@ int main(int argc, char** argv) {
   int status = 0;
   if (HandleCommandLine(argc, argv, &status)) return status;
   if (!ZQ::SettleDataPaths()) return 1;
-  // The start-up pictures decode on a worker while the window is being made.
-  ZQ::PicturePreloader preloader({ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile});
   return ZQ::RunWindowShell();
 }

@@ -1,6 +1,5 @@
 // A decoded picture in the one form textures are made from: 32 bits a pixel
-// (blue, green, red, alpha), rows bottom-up. Making one needs no GL context,
-// so a worker thread can make it while the window is being created.
+// (blue, green, red, alpha), rows bottom-up.
 #pragma once
 
 #include <cstdint>
