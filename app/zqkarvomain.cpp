@@ -99,16 +99,12 @@ int KarvoMain::Shutdown() {
 }
 
 void KarvoMain::Render() {
-  float before[4], after[4];
-  glGetFloatv(GL_CURRENT_COLOR, before);
+  glColor4fv(m_pUILayer && m_pUILayer->HasModalDialog() ? kDimColour : kFullColour);
   if (m_pGameLayer) m_pGameLayer->Render();
   if (m_pUILayer) m_pUILayer->Render();
-  glGetFloatv(GL_CURRENT_COLOR, after);
-  m_bColourSettled = std::equal(before, before + 4, after);
 }
 
 int KarvoMain::IsAnimating() const {
-  if (!m_bColourSettled) return 1;
   return (m_pGameLayer && m_pGameLayer->IsAnimating()) || (m_pUILayer && m_pUILayer->IsAnimating());
 }
 
@@ -169,5 +165,9 @@ void KarvoMain::OnMouseUp(uint16_t button) {
 }
 
 void KarvoMain::CancelPress() { RouteMove(kNowhere, kNowhere); }
+
+void KarvoMain::OnKey(Key key) {
+  Route([key](BaseLayer* layer) { return layer->OnKey(key); });
+}
 
 }  // namespace ZQ

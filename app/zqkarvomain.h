@@ -1,6 +1,7 @@
 // The application object: owns the settings, the resource manager and the two
 // screen layers, turns pixel positions into layer units, offers every pointer
-// event to the UI layer first and draws the game layer under the UI layer.
+// event and key to the UI layer first and draws the game layer under the UI
+// layer, dimmed while the UI layer shows a modal dialog.
 //
 // The layers see a 4:3 scene whatever the window's shape: the largest 4:3
 // viewport that fits the client area, centred, with black around it. In a
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "core/zqsingleton.h"
+#include "gfx/zqkey.h"
 
 namespace ZQ {
 
@@ -33,11 +35,12 @@ class KarvoMain : public Singleton<KarvoMain> {
   // Init read (or says that they could not be kept, in an installed game that
   // played without them); 1, the game itself having ended well.
   int Shutdown();
+  // Both layers, in full colour or, while the UI layer shows a modal dialog,
+  // in the dim grey (which the dialogs and the pointer draw over in full
+  // colour), from the frame that first shows the dialog on.
   virtual void Render();
   // 1 when the next frame would not look like the last although no input
-  // came: a layer animates, or the last frame left another current colour
-  // than it found (a modal dialog's grey reaches what lies under it one frame
-  // late).
+  // came: a layer animates.
   int IsAnimating() const;
   void OnSize(int width, int height);
   // px, py in client pixels from the top-left corner. A position outside the
@@ -53,6 +56,8 @@ class KarvoMain : public Singleton<KarvoMain> {
   // Ends a press without a click: the layers see the pointer go far outside
   // the scene, so a drag stops and a pressed button lets go.
   void CancelPress();
+  // A key pressed, wherever the pointer is.
+  void OnKey(Key key);
 
   int GetWidth() const { return m_nWidth; }
   int GetHeight() const { return m_nHeight; }
@@ -73,7 +78,6 @@ class KarvoMain : public Singleton<KarvoMain> {
   int m_nHeight = 0;
   int m_Viewport[4] = {0, 0, 0, 0};  // x, y from the bottom, width, height in pixels
   int m_bPointerInScene = 1;
-  int m_bColourSettled = 1;  // the last frame ended in the colour it began with
   int m_bSaveSettings = 0;    // Init read or created the settings file: Shutdown writes it
   int m_bSettingsLost = 0;    // an installed game plays without it: Shutdown says so
   ConfigInfo* m_pConfig = nullptr;

@@ -7,8 +7,6 @@
 #include "core/zqdatapaths.h"
 #include "core/zqstudio.h"
 #include "core/zqtranslate.h"
-#include "gfx/zqpicturepreloader.h"
-#include "gfx/zqsheetlayout.h"
 
 namespace {
 
@@ -56,7 +54,5 @@ int main(int argc, char** argv) {
   if (!ZQ::SettleDataPaths()) return 1;
   // Without its catalogues the game still plays, in the texts it was written in.
   ZQ::BindTranslations(ZQ::LocaleFolder());
-  // The start-up pictures decode on a worker while the window is being made.
-  ZQ::PicturePreloader preloader({ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile});
   return ZQ::RunWindowShell();
 }

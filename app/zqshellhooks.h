@@ -19,6 +19,10 @@ void CloseWindow();
 void OnCursorPos(double x, double y);
 void OnLeftButton(int pressed);
 void OnFocus(int focused);
+// A key as GLFW reports it (its key and action codes): a press (not a repeat)
+// of Escape or either Enter reaches the application as the program's own Key;
+// anything else is ignored.
+void OnKey(int glfwKey, int glfwAction);
 void OnFramebufferSize(int width, int height);
 void OnRefresh();
 

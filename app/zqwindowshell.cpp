@@ -120,6 +120,8 @@ void MouseButtonCallback(GLFWwindow*, int button, int action, int) {
 
 void FocusCallback(GLFWwindow*, int focused) { Shell::OnFocus(focused); }
 
+void KeyCallback(GLFWwindow*, int key, int, int action, int) { Shell::OnKey(key, action); }
+
 void FramebufferSizeCallback(GLFWwindow*, int width, int height) { Shell::OnFramebufferSize(width, height); }
 
 void RefreshCallback(GLFWwindow*) { Shell::OnRefresh(); }
@@ -128,6 +130,7 @@ void InstallCallbacks() {
   glfwSetCursorPosCallback(g_pWindow, CursorPosCallback);
   glfwSetMouseButtonCallback(g_pWindow, MouseButtonCallback);
   glfwSetWindowFocusCallback(g_pWindow, FocusCallback);
+  glfwSetKeyCallback(g_pWindow, KeyCallback);
   glfwSetFramebufferSizeCallback(g_pWindow, FramebufferSizeCallback);
   glfwSetWindowRefreshCallback(g_pWindow, RefreshCallback);
 }
@@ -240,6 +243,19 @@ void OnFocus(int focused) {
   if (focused || !g_bLeftHeld) return;
   g_bLeftHeld = false;
   if (KarvoMain* app = KarvoMain::GetSingleton()) app->CancelPress();
+  RequestFrame();
+}
+
+void OnKey(int glfwKey, int glfwAction) {
+  if (glfwAction != GLFW_PRESS) return;
+  Key key;
+  switch (glfwKey) {
+    case GLFW_KEY_ESCAPE: key = Key::Escape; break;
+    case GLFW_KEY_ENTER:
+    case GLFW_KEY_KP_ENTER: key = Key::Enter; break;
+    default: return;
+  }
+  if (KarvoMain* app = KarvoMain::GetSingleton()) app->OnKey(key);
   RequestFrame();
 }
 

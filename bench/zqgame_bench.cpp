@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/zqmipchain.h"
 #include "gfx/zqtexture.h"
 #include "tests/support/zqglcontext.h"
 #include "tests/support/zqrunninggame.h"
@@ -46,22 +45,19 @@ void BM_ClickToFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickToFrame)->Unit(benchmark::kMillisecond);
 
-// A 1024 x 1024 picture with its levels already filtered, as the worker hands
-// them over at start-up: what is left on the main thread before the first
-// frame. Every texture is kept, so each upload lands in fresh memory, as the
-// start-up pictures do.
+// A 1024 x 1024 picture's one level, as each start-up picture is uploaded on
+// the main thread before the first frame. Every texture is kept, so each
+// upload lands in fresh memory, as the start-up pictures do.
 void BM_PictureUpload(benchmark::State& state) {
   ZQTest::GLContext context;
   if (!context.Ok()) return state.SkipWithError("no OpenGL context");
   const int side = 1024;
   std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7 + i / 4096);
-  ZQ::MipChain levels;
-  levels.Build(side, pixels.data());
   std::vector<ZQ::Texture> textures(state.max_iterations);
   size_t next = 0;
   for (auto _ : state) {
-    textures[next++].Create(side, side, 32, pixels.data(), &levels);
+    textures[next++].Create(side, side, 32, pixels.data());
     glFinish();
   }
 }

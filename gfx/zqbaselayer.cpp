@@ -38,7 +38,11 @@ int BaseLayer::OnMouseDown(uint16_t) { return 0; }
 
 int BaseLayer::OnMouseUp(uint16_t) { return 0; }
 
+int BaseLayer::OnKey(Key) { return 0; }
+
 int BaseLayer::IsAnimating() const { return 0; }
+
+int BaseLayer::HasModalDialog() const { return 0; }
 
 void BaseLayer::BeginLayerUnits() {
   glMatrixMode(GL_PROJECTION);
@@ -65,8 +69,6 @@ void BaseLayer::EndLayerUnits() {
 void BaseLayer::BindTexture(uint32_t texture) {
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }
 
 void BaseLayer::UnbindTexture() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "gfx/zqkey.h"
 #include "gfx/zqquad.h"
 
 namespace ZQ {
@@ -33,8 +34,10 @@ class BaseLayer {
   virtual int OnMouseMove(float x, float y);
   virtual int OnMouseDown(uint16_t button);
   virtual int OnMouseUp(uint16_t button);
+  // A key pressed; non-zero when the layer did something with it.
+  virtual int OnKey(Key key);
   virtual void Render() = 0;
-  // Enables texturing and binds texture with linear filtering.
+  // Enables texturing and binds texture (which carries its own sampling).
   virtual void BindTexture(uint32_t texture);
   virtual void UnbindTexture();
   // One textured rectangle, through DrawTriangles.
@@ -45,6 +48,9 @@ class BaseLayer {
   // 1 while the layer's picture changes by itself (an animation runs), so
   // that frames must go on without input; the base layer never animates.
   virtual int IsAnimating() const;
+  // 1 while the layer shows a modal dialog, under which the application dims
+  // everything but the dialogs; the base layer shows none.
+  virtual int HasModalDialog() const;
 
   float GetAspect() const { return m_fAspect; }
   const float* GetViewRect() const { return m_ViewRect; }
@@ -54,8 +60,7 @@ class BaseLayer {
  protected:
   // Pushes both matrices and maps layer units onto the whole viewport, then
   // sets the state every layer's sprites need: flat, alpha-tested and blended
-  // pictures tinted by the current colour (so a modal dialog's grey reaches
-  // them). EndLayerUnits undoes the blending, the alpha test and the matrices;
+  // pictures tinted by the current colour (so the dim grey reaches them). EndLayerUnits undoes the blending, the alpha test and the matrices;
   // the depth test is each layer's own business.
   void BeginLayerUnits();
   void EndLayerUnits();

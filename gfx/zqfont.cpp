@@ -1,7 +1,6 @@
 #include "gfx/zqfont.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "core/zqdiag.h"
 #include "core/zqtext.h"
 #include "gfx/zqquad.h"
+#include "gfx/zqtexture.h"
 
 namespace ZQ {
 
@@ -118,21 +118,15 @@ int Font::GetGlyph(uint16_t ch, int size, GlyphInfo* out, int* sizeClass) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  if (gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, sideX, sideY, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data()) != 0) {
+  // Filtering must not wrap the glyph's top row onto the quad's bottom edge,
+  // nor its left column onto the right edge: that leaves specks under text.
+  if (UploadLinearTexture(GL_RGBA, sideX, sideY, GL_RGBA, pixels.data(), GL_CLAMP_TO_EDGE) != 0) {
     // Nothing is cached, so the next request tries again.
     glBindTexture(GL_TEXTURE_2D, 0);
     glDeleteTextures(1, &texture);
     *out = GlyphInfo{ch, 0, 0, 0, 0, 0, 0};
     return 0;
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  // Filtering must not wrap the glyph's top row onto the quad's bottom edge,
-  // nor its left column onto the right edge: that leaves specks under text.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
 
   // Step 5. Remember the record: top is measured from one em above the

@@ -54,9 +54,7 @@ FIBITMAP* To32Bits(FIBITMAP* decoded) {
 
 }  // namespace
 
-Picture::Picture(FIBITMAP* decoded) : m_pBitmap(To32Bits(decoded)) {
-  if (m_pBitmap && Width() == Height()) m_Levels.Build(Width(), Pixels());
-}
+Picture::Picture(FIBITMAP* decoded) : m_pBitmap(To32Bits(decoded)) {}
 
 Picture::~Picture() {
   if (m_pBitmap) FreeImage_Unload(m_pBitmap);

@@ -1,12 +1,8 @@
 // A decoded picture in the one form textures are made from: 32 bits a pixel
-// (blue, green, red, alpha), rows bottom-up, with its lower mipmap levels
-// already filtered when its sides allow. Making one needs no GL context, so a
-// worker thread can make it while the window is being created.
+// (blue, green, red, alpha), rows bottom-up.
 #pragma once
 
 #include <cstdint>
-
-#include "gfx/zqmipchain.h"
 
 struct FIBITMAP;
 
@@ -27,11 +23,9 @@ class Picture {
   int Height() const;
   // Rows of Width() x 4 bytes, the bottom row first.
   const uint8_t* Pixels() const;
-  const MipChain& Levels() const { return m_Levels; }
 
  private:
   FIBITMAP* m_pBitmap = nullptr;
-  MipChain m_Levels;
 };
 
 }  // namespace ZQ

@@ -28,9 +28,15 @@ void QuadTexCoords(const Rect& rect, float st[8]);
 // nothing and sets no colour.
 void DrawTexturedTriangles(const float* xyz, const float* uv, const uint16_t* indices, int indexCount);
 
+// The colours sprites are tinted with: full colour shows a picture as it is;
+// the dim grey greys out what cannot be used just now (a disabled panel, and
+// everything under a modal dialog).
+inline constexpr float kFullColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr float kDimColour[4] = {0.5f, 0.5f, 0.5f, 0.8f};
+
 // The state every sprite is drawn in: flat, filled, textures modulated by the
-// current colour (so a modal dialog's grey reaches them), cut out by their
-// alpha and blended over what lies below.
+// current colour (so the dim grey reaches them), cut out by their alpha and
+// blended over what lies below.
 void SetSpriteState();
 // Turns the alpha test and blending off again.
 void ResetSpriteState();

@@ -23,8 +23,7 @@ constexpr Rect TexCoords(const Pixels& p) {
               static_cast<float>(p.right) / kSide, 1.0f - static_cast<float>(p.top) / kSide};
 }
 
-// The sheets' files, named as a portable folder holds them. The start-up
-// preloader decodes exactly these, so it and the layers' loads cannot drift apart.
+// The sheets' files, named as a portable folder holds them.
 inline constexpr wchar_t kBackgroundFile[] = L"Data/bkg_main.png";
 inline constexpr wchar_t kChessFile[] = L"Data/bkg_chess.png";
 inline constexpr wchar_t kUiFile[] = L"Data/ui.png";

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/zqdiag.h"
-#include "gfx/zqmipchain.h"
 
 namespace ZQ {
 
@@ -30,41 +29,86 @@ std::vector<uint8_t> SwapLuminanceAlpha(int width, int height, const uint8_t* pi
   return swapped;
 }
 
-// Whether GL takes a square texture of this side as it is; GLU would shrink a
-// larger one first.
-bool FitsUnscaled(int side) {
-  GLint largest = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-  return side <= largest;
+int BytesPerPixel(GLenum pixelFormat) {
+  switch (pixelFormat) {
+    case GL_LUMINANCE: return 1;
+    case GL_LUMINANCE_ALPHA: return 2;
+    case GL_RGB:
+    case GL_BGR: return 3;
+    default: return 4;
+  }
 }
 
-// The base level and every filtered level, as gluBuild2DMipmaps would hand
-// them over; GL's error code, or 0.
-GLenum UploadLevels(int side, const uint8_t* pixels, const MipChain& levels) {
-  // An error left by an earlier call must not be taken for a refused upload.
-  while (glGetError() != GL_NO_ERROR) {
+bool IsPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
+// Whether gluBuild2DMipmaps would hand these sides to GL unscaled.
+bool TakenAsTheyAre(int width, int height) {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  return IsPowerOfTwo(width) && IsPowerOfTwo(height) && width <= largest && height <= largest;
+}
+
+// The level 0 that gluBuild2DMipmaps makes of other sizes, read back from a
+// scratch texture: GLU's rescale stays GLU's to the byte. Its lower levels are
+// thrown away with the scratch texture; no picture or glyph square of the
+// game takes this way. 0, or GLU's error code.
+GLint RescaleAsGlu(GLint internalFormat, int* width, int* height, GLenum pixelFormat, const uint8_t* pixels,
+                   std::vector<uint8_t>* rescaled) {
+  GLuint scratch = 0;
+  glGenTextures(1, &scratch);
+  glBindTexture(GL_TEXTURE_2D, scratch);
+  const GLint error =
+      gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, *width, *height, pixelFormat, GL_UNSIGNED_BYTE, pixels);
+  if (error == 0) {
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, height);
+    rescaled->resize(static_cast<size_t>(PaddedPitch(*width * BytesPerPixel(pixelFormat))) * *height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, pixelFormat, GL_UNSIGNED_BYTE, rescaled->data());
   }
-  // Told the chain's length first, the driver lays out every level at once;
-  // otherwise it takes the texture for a single level, and when level 1
-  // arrives moves the base into new storage for the whole chain. The same
-  // levels, complete as before, sample the same.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.Count());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
-  for (int level = 1; level <= levels.Count(); ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, levels.Side(level), levels.Side(level), 0, GL_BGRA,
-                 GL_UNSIGNED_BYTE, levels.Pixels(level));
-  }
-  return glGetError();
+  glDeleteTextures(1, &scratch);
+  return error;
 }
 
 }  // namespace
+
+int UploadLinearTexture(int internalFormat, int width, int height, unsigned pixelFormat, const uint8_t* pixels,
+                        int wrap) {
+  // Step 1. The sampling, set with the texture as it is made.
+  GLint target = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &target);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+
+  // Step 2. Sizes GL does not take as they are become GLU's rescale of them.
+  std::vector<uint8_t> rescaled;
+  if (!TakenAsTheyAre(width, height)) {
+    const GLint error = RescaleAsGlu(internalFormat, &width, &height, pixelFormat, pixels, &rescaled);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(target));
+    if (error != 0) return error;
+    pixels = rescaled.data();
+  }
+
+  // Step 3. The one level. An error left by an earlier call must not be taken
+  // for a refused upload.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, pixelFormat, GL_UNSIGNED_BYTE, pixels);
+  return static_cast<int>(glGetError());
+}
 
 Texture::~Texture() {
   glDeleteTextures(1, &m_nId);
   m_nId = 0;
 }
 
-int Texture::Create(int width, int height, int bpp, const uint8_t* pixels, const MipChain* levels) {
+int Texture::Create(int width, int height, int bpp, const uint8_t* pixels) {
   // Step 1. Remember what the texture was made from.
   m_nWidth = width;
   m_nHeight = height;
@@ -88,26 +132,12 @@ int Texture::Create(int width, int height, int bpp, const uint8_t* pixels, const
     pixels = swapped.data();
   }
 
-  // Step 4. Upload with the whole mipmap chain. Square 32-bit pictures take
-  // the levels of our own filter; GLU makes the others (and rescales sides
-  // that are not powers of two).
-  MipChain ownLevels;
-  const bool square32 = bpp == 32 && width == height;
-  if (square32 && !levels && ownLevels.Build(width, pixels)) levels = &ownLevels;
-  const bool filtered = square32 && levels && levels->Count() > 0 && levels->Side(0) == width;
+  // Step 4. Upload; the name stays in m_nId for the destructor to delete even
+  // when GL refuses the pixels.
   glGenTextures(1, &m_nId);
   glBindTexture(GL_TEXTURE_2D, m_nId);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  const GLint error = filtered && FitsUnscaled(width)
-                          ? static_cast<GLint>(UploadLevels(width, pixels, *levels))
-                          : gluBuild2DMipmaps(GL_TEXTURE_2D, internalFormat, width, height, pixelFormat,
-                                              GL_UNSIGNED_BYTE, pixels);
+  const int error = UploadLinearTexture(internalFormat, width, height, pixelFormat, pixels, GL_REPEAT);
   if (error == 0) return 1;
-
-  // Step 5. The name stays in m_nId for the destructor to delete.
   DiagError(L"Failed to create texture [ERROR:%08X] : size '%u x %u, %u'.\n", static_cast<unsigned>(error),
             static_cast<unsigned>(width), static_cast<unsigned>(height), static_cast<unsigned>(bpp));
   return 0;

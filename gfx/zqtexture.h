@@ -1,4 +1,4 @@
-// One OpenGL texture, with its full mipmap chain, made from decoded pixels.
+// One OpenGL texture of a single level, made from decoded pixels.
 //
 // The pixels come as the picture decoder delivers them: rows padded to 4 bytes,
 // bottom row first, so t = 0 is the picture's bottom edge. Everyone but the
@@ -9,7 +9,15 @@
 
 namespace ZQ {
 
-class MipChain;
+// Gives the texture bound to GL_TEXTURE_2D the pixels (unsigned bytes, rows
+// padded to 4) as its one level, sampled linearly both ways and wrapped as
+// wrap says: set once here, so a texture looks the same from its first frame
+// on. Sides GL takes as they are go up unchanged; any other size (a side that
+// is not a power of two, or larger than GL takes) is rescaled to exactly the
+// level 0 that gluBuild2DMipmaps would make of it. 0, or GL's or GLU's error
+// code.
+int UploadLinearTexture(int internalFormat, int width, int height, unsigned pixelFormat, const uint8_t* pixels,
+                        int wrap);
 
 class Texture {
  public:
@@ -21,13 +29,9 @@ class Texture {
 
   // bpp 8 (luminance), 16 (luminance+alpha), 24 (BGR) or 32 (BGRA). Returns 1,
   // or 0 for any other depth (no message) or when GL refuses the pixels
-  // (message). The new texture is left bound. Call once per object.
-  // levels, when given, are the lower levels already filtered from these
-  // 32-bit square pixels (a worker thread makes them while the window is
-  // made); without them such pixels are filtered here. Every other picture,
-  // or one larger than GL takes, is left to gluBuild2DMipmaps. Either way the
-  // texture's levels are the same bytes.
-  int Create(int width, int height, int bpp, const uint8_t* pixels, const MipChain* levels = nullptr);
+  // (message). The texture repeats past its edges, as sprites' coordinates
+  // expect; the new texture is left bound. Call once per object.
+  int Create(int width, int height, int bpp, const uint8_t* pixels);
 
   uint32_t GetId() const { return m_nId; }
 

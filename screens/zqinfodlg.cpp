@@ -30,6 +30,7 @@ void InfoDlg::BuildFrame(const std::wstring& text, float textSize) {
   // Step 2. OK only hides the dialog, as its close button does.
   m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.18f, 0.05f, Tr(L"确定"),
                              MakeHandler(this, &InfoDlg::OnCloseButton));
+  SetDefaultButton(m_pBtnOk);
 
   // Step 3. The text on a faint white ground.
   m_pInfo = new UIStaticText;

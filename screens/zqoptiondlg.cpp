@@ -54,6 +54,7 @@ void OptionDlg::OnCreate() {
   m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.45f, 0.05f, Tr(L"确定"), MakeHandler(this, &OptionDlg::OnOk));
   m_pBtnCancel =
       AddDialogButton(this, L"btn_cancel", 0.6f, 0.05f, Tr(L"取消"), MakeHandler(this, &OptionDlg::OnCancel));
+  SetDefaultButton(m_pBtnOk);
   AddGroups();
 
   // Step 3. What the settings say now.

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "core/zqdiag.h"
 #include "core/zqtranslate.h"
 #include "game/zqgamelayer.h"
@@ -196,13 +198,27 @@ int UILayer::OnMouseUp(uint16_t button) {
   return RouteButton(button, &UIPlane::OnMouseUp);
 }
 
+std::array<UIDialog*, 3> UILayer::Dialogs() const { return {m_pAboutDlg, m_pOptionDlg, m_pMsgDlg}; }
+
 int UILayer::RouteButton(uint16_t button, int (UIPlane::*route)(uint16_t)) {
   // A visible modal dialog consumes every press and release, so nothing
   // below it can be clicked while it is shown.
-  UIDialog* const dialogs[] = {m_pOptionDlg, m_pAboutDlg, m_pMsgDlg};
-  for (UIDialog* dialog : dialogs)
-    if (IsOffered(dialog) && (dialog->*route)(button)) return 1;
+  const std::array<UIDialog*, 3> dialogs = Dialogs();
+  for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog)
+    if (IsOffered(*dialog) && ((*dialog)->*route)(button)) return 1;
   return m_pToolbar && (m_pToolbar->*route)(button) ? 1 : 0;
+}
+
+int UILayer::OnKey(Key key) {
+  const std::array<UIDialog*, 3> dialogs = Dialogs();
+  const auto top = std::find_if(dialogs.rbegin(), dialogs.rend(), IsOffered);
+  return top != dialogs.rend() ? (*top)->OnKey(key) : 0;
+}
+
+int UILayer::HasModalDialog() const {
+  const std::array<UIDialog*, 3> dialogs = Dialogs();
+  return std::any_of(dialogs.begin(), dialogs.end(),
+                     [](const UIDialog* dialog) { return IsOffered(dialog) && dialog->IsModal(); });
 }
 
 void UILayer::Render() {
@@ -222,9 +238,9 @@ void UILayer::Render() {
 
 void UILayer::DrawPanels() {
   // Hidden dialogs draw nothing.
-  UIPlane* const panels[] = {m_pToolbar, m_pAboutDlg, m_pOptionDlg, m_pMsgDlg};
-  for (UIPlane* panel : panels)
-    if (panel) panel->Render();
+  if (m_pToolbar) m_pToolbar->Render();
+  for (UIDialog* dialog : Dialogs())
+    if (dialog) dialog->Render();
 }
 
 void UILayer::DrawCursor() {
@@ -236,16 +252,11 @@ void UILayer::DrawCursor() {
   const float top = m_fMouseY + 0.01f;
   const float vertices[12] = {left, top, 0.0f, right, top, 0.0f, right, bottom, 0.0f, left, bottom, 0.0f};
 
-  // Step 2. Opaque white, so no dimming grey reaches the sprite; the grey is
-  // put back for whatever draws after this frame.
+  // Step 2. In full colour, so no dim grey reaches the sprite; the next
+  // frame sets its own colour.
   BindTexture(m_nTexture0);
-  glPushMatrix();
-  float saved[4];
-  glGetFloatv(GL_CURRENT_COLOR, saved);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  glColor4fv(kFullColour);
   DrawTriangles(vertices, 4, kCursorTexCoords, kQuadIndices, kQuadIndexCount);
-  glColor4fv(saved);
-  glPopMatrix();
   UnbindTexture();
 }
 

@@ -6,6 +6,7 @@
 // one of its panels consumes (non-zero result) does not go on to the board.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "gfx/zqbaselayer.h"
@@ -37,9 +38,15 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   virtual int OnMouseMove(float x, float y) override;
   virtual int OnMouseDown(uint16_t button) override;
   virtual int OnMouseUp(uint16_t button) override;
+  // Keys go to the dialog on top (the visible one drawn last): Escape closes
+  // it, Enter presses its default button. 1 = done; with no dialog shown,
+  // nothing happens.
+  virtual int OnKey(Key key) override;
+  // 1 while a modal dialog is shown: the application dims what lies under it.
+  virtual int HasModalDialog() const override;
   // The panels, then the pointer sprite, in layer units over the whole window.
   virtual void Render() override;
-  // The pointer sprite at full brightness, even under a modal dialog's grey.
+  // The pointer sprite in full colour, also over the dimmed scene.
   virtual void DrawCursor();
   virtual void DrawPanels();
 
@@ -77,7 +84,9 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   void BuildToolbar();
   void BuildDialogs();
   void DeletePanels();
-  // A press or release: the visible dialogs, then the toolbar.
+  // The dialogs in the order they are drawn, the one on top last.
+  std::array<UIDialog*, 3> Dialogs() const;
+  // A press or release: the visible dialogs from the top down, then the toolbar.
   int RouteButton(uint16_t button, int (UIPlane::*route)(uint16_t));
 };
 

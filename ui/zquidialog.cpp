@@ -29,10 +29,9 @@ void UIDialog::Render() {
     DrawDialog();
     return;
   }
-  // The dialog itself in the colour of its showing; the grey stays behind it.
-  glColor4fv(m_SavedColor);
+  // Whatever lies under a modal dialog is dimmed; the dialog itself is not.
+  glColor4fv(kFullColour);
   DrawDialog();
-  glColor4f(0.5f, 0.5f, 0.5f, 0.8f);
 }
 
 int UIDialog::OnMouseMove(float x, float y) {
@@ -80,11 +79,7 @@ void UIDialog::DrawDialog() {
 }
 
 int UIDialog::Show() {
-  // Showing again must not save the colour again: while a modal dialog is
-  // shown the current colour is its own dimming grey, which Hide would then
-  // write back for good.
   if (m_bVisible) return 1;
-  glGetFloatv(GL_CURRENT_COLOR, m_SavedColor);
   if (!m_bCreated) {
     OnCreate();
     m_bCreated = 1;
@@ -94,8 +89,14 @@ int UIDialog::Show() {
 }
 
 int UIDialog::Hide() {
-  glColor4fv(m_SavedColor);
   m_bVisible = 0;
+  return 1;
+}
+
+int UIDialog::OnKey(Key key) {
+  UIButton* const button = key == Key::Escape ? m_pCloseButton : m_pDefaultButton;
+  if (!button || !button->IsEnabled()) return 0;
+  button->m_OnClick.Invoke();
   return 1;
 }
 

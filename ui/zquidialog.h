@@ -7,14 +7,14 @@
 // at the visible flag themselves. A dialog is never added to a parent.
 //
 // A visible modal dialog consumes every press and release, inside its
-// rectangle or not, and leaves the OpenGL colour dimmed after drawing, so
-// whatever draws in the current colour afterwards (in the following frames the
-// game's background, board and stones) is greyed until Hide restores the
-// colour saved at Show.
+// rectangle or not, and is drawn in full colour (which it leaves current):
+// its owner dims what lies under it (IsModal tells which dialogs do). Showing
+// and hiding touch no OpenGL state.
 #pragma once
 
 #include <cstdint>
 
+#include "gfx/zqkey.h"
 #include "ui/zquiplane.h"
 
 namespace ZQ {
@@ -48,12 +48,17 @@ class UIDialog : public UIPlane {
   // The plane with its widgets, then the title.
   virtual void DrawDialog();
 
-  // Saves the current colour, builds the contents once, shows; 1. A dialog
-  // already shown stays as it is.
+  // Builds the contents once, shows; 1. A dialog already shown stays as it is.
   int Show();
-  // Writes back the colour saved at Show and hides; 1.
+  // Hides; 1.
   int Hide();
+  // Escape closes the dialog as its close button does; Enter presses its
+  // default button, as a click does. 1 when the key did either.
+  int OnKey(Key key);
+  // The button Enter presses (not owned; null: none).
+  void SetDefaultButton(UIButton* button) { m_pDefaultButton = button; }
   int IsVisible() const { return m_bVisible; }
+  int IsModal() const { return m_bModal; }
   UIButton* GetCloseButton() const { return m_pCloseButton; }
   // The close button's click handler.
   int OnCloseButton(void*);
@@ -62,13 +67,13 @@ class UIDialog : public UIPlane {
   int m_bCreated = 0;
   int m_bModal;
   int m_bVisible = 0;
-  float m_SavedColor[4] = {1.0f, 1.0f, 1.0f, 1.0f};
   float m_fMouseX = 0.0f;
   float m_fMouseY = 0.0f;
   int m_bDragging = 0;
   float m_fDragX = 0.0f;
   float m_fDragY = 0.0f;
   UIButton* m_pCloseButton;
+  UIButton* m_pDefaultButton = nullptr;
 
  private:
   // A modal dialog, while visible, reports every press and release consumed.

@@ -7,13 +7,6 @@
 
 namespace ZQ {
 
-namespace {
-
-// The grey that modulates a disabled plane and everything drawn inside it.
-constexpr float kGrey[4] = {0.5f, 0.5f, 0.5f, 0.8f};
-
-}  // namespace
-
 UIPlane::UIPlane() {
   SetY(0.0f);
   SetX(0.0f);
@@ -29,9 +22,10 @@ void UIPlane::Render() {
     DrawChildren();
     return;
   }
+  // The grey tints the plane and everything drawn inside it.
   float saved[4];
   glGetFloatv(GL_CURRENT_COLOR, saved);
-  glColor4fv(kGrey);
+  glColor4fv(kDimColour);
   DrawSelf();
   DrawChildren();
   glColor4fv(saved);

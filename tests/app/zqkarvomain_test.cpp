@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,22 +194,54 @@ TEST_F(KarvoMainTest, APressEndsWithoutAClickWhenThePointerIsAwayOrTheShellCance
   EXPECT_TRUE(m_App.m_Log.empty());
 }
 
-// Until the picture stops changing by itself, frames must go on: while a layer
-// animates, and once more after a frame that left another current colour than
-// it found (a modal dialog's grey dims the layers below only in the next frame).
-TEST_F(KarvoMainTest, AnimatesWhileALayerDoesOrTheColourHasNotSettled) {
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+TEST_F(KarvoMainTest, OffersKeysToTheUILayerFirstWhereverThePointerIs) {
+  m_App.OnMouseAway();
+  m_App.OnKey(ZQ::Key::Escape);
+  m_App.OnKey(ZQ::Key::Enter);
+  EXPECT_EQ((std::vector<std::string>{"ui.escape", "game.escape", "ui.enter", "game.enter"}), m_App.m_Log);
+
+  m_App.m_Log.clear();
+  m_App.m_pUI->m_bConsume = 1;
+  m_App.OnKey(ZQ::Key::Enter);
+  EXPECT_EQ((std::vector<std::string>{"ui.enter"}), m_App.m_Log);
+}
+
+// Until the picture stops changing by itself, frames must go on: while a layer animates.
+TEST_F(KarvoMainTest, AnimatesWhileALayerDoes) {
   m_App.Render();
   EXPECT_EQ(0, m_App.IsAnimating());
   m_App.m_pGame->m_bAnimating = 1;
   EXPECT_EQ(1, m_App.IsAnimating());
   m_App.m_pGame->m_bAnimating = 0;
+  m_App.m_pUI->m_bAnimating = 1;
+  EXPECT_EQ(1, m_App.IsAnimating());
+}
 
-  m_App.m_pUI->m_OnRender = [] { glColor4f(0.5f, 0.5f, 0.5f, 0.8f); };
+// Each frame states its colour: both layers draw in the dim grey while the UI
+// layer shows a modal dialog, from the frame that shows it on, and in full
+// colour otherwise, whatever colour the last frame ended in.
+TEST_F(KarvoMainTest, DrawsBothLayersDimmedWhileTheUILayerShowsAModalDialog) {
+  std::vector<std::vector<float>> seen;
+  const auto record = [&seen] {
+    std::vector<float> colour(4);
+    glGetFloatv(GL_CURRENT_COLOR, colour.data());
+    seen.push_back(colour);
+    glColor4f(0.1f, 0.2f, 0.3f, 0.4f);  // left behind for the next frame
+  };
+  m_App.m_pGame->m_OnRender = record;
+  m_App.m_pUI->m_OnRender = record;
   m_App.Render();
-  EXPECT_EQ(1, m_App.IsAnimating()) << "the grey came after the game layer had drawn";
+  m_App.m_pUI->m_bModal = 1;
   m_App.Render();
-  EXPECT_EQ(0, m_App.IsAnimating());
+  EXPECT_EQ(0, m_App.IsAnimating()) << "no frame to wait for";
+  m_App.m_pUI->m_bModal = 0;
+  m_App.Render();
+
+  const std::vector<float> full = {1.0f, 1.0f, 1.0f, 1.0f};
+  const std::vector<float> dim(ZQ::kDimColour, ZQ::kDimColour + 4);
+  const std::vector<float> leftBehind = {0.1f, 0.2f, 0.3f, 0.4f};
+  EXPECT_EQ(seen, (std::vector<std::vector<float>>{full, leftBehind, dim, leftBehind, full, leftBehind}))
+      << "the application sets the colour under the game layer; the UI layer draws on in what it finds";
 }
 
 // The player's click on an intersection puts the stone there, whatever the
@@ -243,9 +276,9 @@ TEST(KarvoMainScene, AClickLandsOnTheIntersectionUnderThePointer) {
   }
 }
 
-// At rest the picture stays as it is; only a burning stone, or the frame
-// after a modal dialog's first, asks for frames without input.
-TEST(KarvoMainScene, AsksForFramesOnlyWhileAStoneBurnsOrTheDimmingSettles) {
+// At rest the picture stays as it is; only a burning stone asks for frames
+// without input.
+TEST(KarvoMainScene, AsksForFramesOnlyWhileAStoneBurns) {
   ZQTest::RunningGame running;
   ASSERT_TRUE(running.Ready());
   ZQ::KarvoMain& app = running.App();
@@ -255,12 +288,10 @@ TEST(KarvoMainScene, AsksForFramesOnlyWhileAStoneBurnsOrTheDimmingSettles) {
 
   ZQ::UILayer::GetSingleton()->m_pAboutDlg->Show();
   running.Frame();
-  EXPECT_EQ(1, app.IsAnimating()) << "the board is dimmed from the next frame on";
-  running.Frame();
-  EXPECT_EQ(0, app.IsAnimating()) << "dimmed";
+  EXPECT_EQ(0, app.IsAnimating()) << "dimmed in the dialog's first frame";
   ZQ::UILayer::GetSingleton()->m_pAboutDlg->Hide();
   running.Frame();
-  EXPECT_EQ(0, app.IsAnimating()) << "hiding gives the colour back at once";
+  EXPECT_EQ(0, app.IsAnimating()) << "in full colour again";
 
   game->NewGame();
   ASSERT_EQ(1, game->PlaceStone(7, 7, ZQ::GameLayer::kWhitePool));
@@ -270,6 +301,34 @@ TEST(KarvoMainScene, AsksForFramesOnlyWhileAStoneBurnsOrTheDimmingSettles) {
   EXPECT_EQ(1, app.IsAnimating()) << "a burning stone";
   game->EndGame();
   EXPECT_EQ(0, app.IsAnimating()) << "the game left: its stones are not shown";
+}
+
+std::vector<uint32_t> ReadFrame() {
+  std::vector<uint32_t> pixels(800 * 600);
+  glReadPixels(0, 0, 800, 600, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+  return pixels;
+}
+
+// Every picture and glyph samples from its first use as it does for good, and
+// the dim comes with the dialog: a picture's first frame is the one that stays.
+TEST(KarvoMainScene, TheFirstFrameOfAPictureIsTheOneThatStays) {
+  ZQTest::RunningGame running;
+  ASSERT_TRUE(running.Ready());
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } pictures[] = {
+      {"the start screen", [] {}},
+      {"the about dialog", [] { ZQ::UILayer::GetSingleton()->m_pAboutDlg->Show(); }},
+  };
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.name);
+    picture.change();
+    running.Frame();
+    const std::vector<uint32_t> first = ReadFrame();
+    running.Frame();
+    EXPECT_TRUE(first == ReadFrame());
+  }
 }
 
 // What the shell does when the window loses focus with the button held on

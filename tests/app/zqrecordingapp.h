@@ -12,7 +12,8 @@
 namespace ZQTest {
 
 // A layer that records what reaches it, consumes what it is told to, says it
-// animates when told to and runs m_OnRender in every frame.
+// animates or shows a modal dialog when told to and runs m_OnRender in every
+// frame.
 class RecordingLayer : public ZQ::BaseLayer {
  public:
   RecordingLayer(std::vector<std::string>* log, const char* name) : m_pLog(log), m_strName(name) {}
@@ -24,6 +25,7 @@ class RecordingLayer : public ZQ::BaseLayer {
   }
   int OnMouseDown(uint16_t) override { return Record("down"), m_bConsume; }
   int OnMouseUp(uint16_t) override { return Record("up"), m_bConsume; }
+  int OnKey(ZQ::Key key) override { return Record(key == ZQ::Key::Escape ? "escape" : "enter"), m_bConsume; }
   void OnSize(int width, int height) override {
     ZQ::BaseLayer::OnSize(width, height);
     Record("size");
@@ -33,9 +35,11 @@ class RecordingLayer : public ZQ::BaseLayer {
     if (m_OnRender) m_OnRender();
   }
   int IsAnimating() const override { return m_bAnimating; }
+  int HasModalDialog() const override { return m_bModal; }
 
   int m_bConsume = 0;
   int m_bAnimating = 0;
+  int m_bModal = 0;
   std::function<void()> m_OnRender;
 
  private:

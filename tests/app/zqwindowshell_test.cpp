@@ -1,5 +1,6 @@
 #include "app/zqshellhooks.h"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -112,6 +113,32 @@ TEST_F(WindowShell, SlowFramesStillHonourACloseRequest) {
   const int passes = RunPasses(20);
   EXPECT_LT(passes, 20) << "the loop did not end";
   EXPECT_LE(ZQ::Shell::FramesDrawn(), 2u) << "the close request waited for frames";
+}
+
+// GLFW's keys reach the application as the program's own: a press of Escape
+// or either Enter, and nothing else; each asks for a frame.
+TEST_F(WindowShell, HandsOnPressesOfEscapeAndEnterAsTheProgramsKeys) {
+  const struct {
+    int key, action;
+    Log reached;
+  } cases[] = {
+      {GLFW_KEY_ESCAPE, GLFW_PRESS, {"ui.escape", "game.escape"}},
+      {GLFW_KEY_ENTER, GLFW_PRESS, {"ui.enter", "game.enter"}},
+      {GLFW_KEY_KP_ENTER, GLFW_PRESS, {"ui.enter", "game.enter"}},
+      {GLFW_KEY_ESCAPE, GLFW_REPEAT, {}},
+      {GLFW_KEY_ENTER, GLFW_RELEASE, {}},
+      {GLFW_KEY_SPACE, GLFW_PRESS, {}},
+  };
+  RunPasses(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.key) + " " + std::to_string(c.action));
+    m_App.m_Log.clear();
+    const unsigned before = ZQ::Shell::FramesDrawn();
+    ZQ::Shell::OnKey(c.key, c.action);
+    EXPECT_EQ(c.reached, m_App.m_Log);
+    RunPasses(1);
+    EXPECT_EQ(before + (c.reached.empty() ? 0 : 1), ZQ::Shell::FramesDrawn());
+  }
 }
 
 // At rest a tick draws nothing. Input, a resize or an uncovering draws at the

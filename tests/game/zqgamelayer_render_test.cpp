@@ -46,6 +46,8 @@ class FlatSheet {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, ZQ::Sheet::kSide, ZQ::Sheet::kSide, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  m_Pixels.data());
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -92,6 +92,31 @@ TEST_F(FontTest, SizesOfOneClassShareGlyphTextures) {
   EXPECT_GT(at33.width, at18.width);  // rendered at twice the resolution
 }
 
+// A glyph square is one level of its size class, sampled linearly and
+// clamped at its edges from the moment it is made.
+TEST_F(FontTest, GlyphSquaresAreOneLinearLevelClampedAtTheirEdges) {
+  ASSERT_TRUE(m_Gl.Ok());
+  ZQ::GlyphInfo glyph;
+  ASSERT_EQ(m_Font.GetGlyph(L'中', 40, &glyph, nullptr), 1);
+  glBindTexture(GL_TEXTURE_2D, glyph.texture);
+  GLint side = 0, below = -1;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &side);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &below);
+  EXPECT_EQ(side, 64);
+  EXPECT_EQ(below, 0);
+  const struct {
+    GLenum name;
+    GLint value;
+  } parameters[] = {{GL_TEXTURE_MIN_FILTER, GL_LINEAR}, {GL_TEXTURE_MAG_FILTER, GL_LINEAR},
+                    {GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE}, {GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE}};
+  for (const auto& p : parameters) {
+    GLint value = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, p.name, &value);
+    EXPECT_EQ(value, p.value) << std::hex << p.name;
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 TEST_F(FontTest, DrawsTheTextStandingOnTheBaselineInItsColour) {
   ASSERT_TRUE(m_Gl.Ok());
   // Size 120: an em of 120 / 512 layer units, 140.625 pixels.

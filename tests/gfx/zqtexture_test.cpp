@@ -2,16 +2,12 @@
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
-#include <FreeImage.h>
-
-#include <cmath>
 
 #include <random>
 #include <vector>
 
 #include <GL/glu.h>
 
-#include "gfx/zqmipchain.h"
 #include "tests/gfx/zqfullview.h"
 #include "tests/support/zqdiagcapture.h"
 #include "tests/support/zqglcontext.h"
@@ -114,95 +110,74 @@ TEST(Texture, ReportsARefusedUploadAndStillFreesItsName) {
   EXPECT_FALSE(glIsTexture(name));
 }
 
-// Every level of a texture as GL holds it, BGRA bytes from level 0 down to 1 x 1.
-std::vector<std::vector<uint8_t>> Levels(uint32_t texture) {
-  std::vector<std::vector<uint8_t>> levels;
+// Level 0 of a texture as GL holds it, BGRA bytes, and how many levels it has.
+struct Levels {
+  GLint width = 0;
+  GLint height = 0;
+  std::vector<uint8_t> base;
+  int count = 0;
+};
+
+Levels LevelsOf(uint32_t texture) {
+  Levels levels;
   glBindTexture(GL_TEXTURE_2D, texture);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &levels.width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &levels.height);
+  levels.base.resize(static_cast<size_t>(levels.width) * levels.height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  for (int level = 0;; ++level) {
-    GLint width = 0, height = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
-    if (width == 0 || height == 0) break;
-    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    glGetTexImage(GL_TEXTURE_2D, level, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
-    levels.push_back(std::move(pixels));
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, levels.base.data());
+  for (GLint width = levels.width; width > 0; ++levels.count) {
+    width = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, levels.count + 1, GL_TEXTURE_WIDTH, &width);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
   return levels;
 }
 
-std::vector<std::vector<uint8_t>> GluLevels(int side, const std::vector<uint8_t>& pixels) {
+// The level 0 that GLU builds its mipmaps from: for sides that are not
+// powers of two, its own rescale.
+Levels GluLevels(int width, int height, GLenum format, const std::vector<uint8_t>& pixels) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  EXPECT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, side, side, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data()), 0);
-  std::vector<std::vector<uint8_t>> levels = Levels(texture);
+  EXPECT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, width, height, format, GL_UNSIGNED_BYTE, pixels.data()), 0);
+  Levels levels = LevelsOf(texture);
   glDeleteTextures(1, &texture);
   return levels;
 }
 
-// Our own 2 x 2 filter must give GLU's bytes at every level, whether the
-// texture filters them itself or is handed them ready (as from the worker).
-// Random bytes meet every rounding case; a real sheet meets real pictures.
-TEST(Texture, FiltersEveryLevelToGLUsBytes) {
+// The texture holds one level, sampled linearly from the start, and that
+// level is the one GLU would build its chain from, rescale included: random
+// bytes meet every rounding case of the rescale.
+TEST(Texture, HoldsOneLevelOfGLUsBaseBytes) {
   ZQTest::GLContext gl;
   ASSERT_TRUE(gl.Ok());
   std::mt19937 random(20261216);
-  for (const int side : {2, 4, 64, 512}) {
-    SCOPED_TRACE(side);
-    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
+  const struct {
+    int width, height, bpp;
+    GLenum format;
+  } cases[] = {{1, 1, 32, GL_BGRA},    {64, 64, 32, GL_BGRA}, {512, 256, 32, GL_BGRA}, {24, 24, 32, GL_BGRA},
+               {40, 40, 32, GL_BGRA},  {100, 60, 32, GL_BGRA}, {13, 7, 24, GL_BGR}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", " << c.bpp);
+    const int pitch = (c.width * c.bpp / 8 + 3) & ~3;
+    std::vector<uint8_t> pixels(static_cast<size_t>(pitch) * c.height);
     for (uint8_t& byte : pixels) byte = static_cast<uint8_t>(random());
-    const std::vector<std::vector<uint8_t>> expected = GluLevels(side, pixels);
-    ASSERT_EQ(expected.size(), static_cast<size_t>(std::log2(side)) + 1);
+    const Levels expected = GluLevels(c.width, c.height, c.format, pixels);
 
-    ZQ::Texture filteredHere;
-    ASSERT_EQ(filteredHere.Create(side, side, 32, pixels.data()), 1);
-    ZQ::MipChain chain;
-    ASSERT_EQ(chain.Build(side, pixels.data()), 1);
-    ZQ::Texture handedLevels;
-    ASSERT_EQ(handedLevels.Create(side, side, 32, pixels.data(), &chain), 1);
-    for (const uint32_t texture : {filteredHere.GetId(), handedLevels.GetId()}) {
-      const std::vector<std::vector<uint8_t>> levels = Levels(texture);
-      ASSERT_EQ(levels.size(), expected.size());
-      for (size_t level = 0; level < levels.size(); ++level) {
-        EXPECT_EQ(levels[level], expected[level]) << "level " << level;
-      }
-    }
+    ZQ::Texture texture;
+    ASSERT_EQ(texture.Create(c.width, c.height, c.bpp, pixels.data()), 1);
+    GLint minFilter = 0, magFilter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+    EXPECT_EQ(minFilter, GL_LINEAR);
+    EXPECT_EQ(magFilter, GL_LINEAR);
+    const Levels levels = LevelsOf(texture.GetId());
+    EXPECT_EQ(levels.count, 1);
+    EXPECT_EQ(levels.width, expected.width);
+    EXPECT_EQ(levels.height, expected.height);
+    EXPECT_TRUE(levels.base == expected.base);
   }
-}
-
-TEST(Texture, FiltersASheetOfTheGameToGLUsBytes) {
-  ZQTest::GLContext gl;
-  ASSERT_TRUE(gl.Ok());
-  FIBITMAP* sheet = FreeImage_Load(FIF_PNG, "Data/ui.png", 0);
-  ASSERT_NE(sheet, nullptr);
-  ASSERT_EQ(FreeImage_GetBPP(sheet), 32u);
-  const int side = static_cast<int>(FreeImage_GetWidth(sheet));
-  const std::vector<uint8_t> pixels(FreeImage_GetBits(sheet), FreeImage_GetBits(sheet) + side * side * 4);
-  FreeImage_Unload(sheet);
-  ZQ::Texture texture;
-  ASSERT_EQ(texture.Create(side, side, 32, pixels.data()), 1);
-  const std::vector<std::vector<uint8_t>> levels = Levels(texture.GetId());
-  const std::vector<std::vector<uint8_t>> expected = GluLevels(side, pixels);
-  ASSERT_EQ(levels.size(), 11u);
-  ASSERT_EQ(expected.size(), 11u);
-  for (size_t level = 0; level < levels.size(); ++level) EXPECT_TRUE(levels[level] == expected[level]) << level;
-}
-
-TEST(MipChain, RefusesSidesThatAreNotPowersOfTwo) {
-  const std::vector<uint8_t> pixels(12 * 12 * 4, 7);
-  for (const int side : {0, 3, 12}) {
-    ZQ::MipChain chain;
-    EXPECT_EQ(chain.Build(side, pixels.data()), 0) << side;
-    EXPECT_EQ(chain.Count(), 0) << side;
-  }
-  ZQ::MipChain chain;
-  ASSERT_EQ(chain.Build(8, pixels.data()), 1);
-  ASSERT_EQ(chain.Count(), 3);
-  EXPECT_EQ(chain.Side(1), 4);
-  EXPECT_EQ(chain.Side(3), 1);
-  EXPECT_EQ(chain.Pixels(3)[0], 7);
 }
 
 TEST(Texture, DestructorDeletesTheGLTexture) {

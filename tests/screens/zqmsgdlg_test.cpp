@@ -20,7 +20,7 @@ class MsgDlgTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_Context.Ok()); }
 
-  ZQTest::GLContext& m_Context = ZQTest::ScreenContext();  // Show and Hide use the GL colour
+  ZQTest::GLContext& m_Context = ZQTest::ScreenContext();
   OpenMsgDlg m_Dialog;
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Action { kPlayer, kComputer, kWhite, kBlack, kOk, kCancel, kClose, kShow };
+enum Action { kPlayer, kComputer, kWhite, kBlack, kOk, kCancel, kClose, kShow, kEnter, kEscape };
 
 struct OptionCase {
   const char* label;
@@ -35,6 +35,8 @@ const OptionCase kCases[] = {
     {"cancel restores the boxes", 1, 1, {kComputer, kBlack, kCancel}, 1, 0, 1, 0, 1, 1, 0},
     {"close keeps the edits, not the settings", 1, 1, {kComputer, kBlack, kClose, kShow}, 0, 1, 0, 1, 1, 1, 1},
     {"cancel after close restores", 1, 1, {kComputer, kClose, kShow, kCancel}, 1, 0, 1, 0, 1, 1, 0},
+    {"enter is ok", 1, 1, {kBlack, kEnter}, 1, 0, 0, 1, 1, 0, 0},
+    {"escape closes, keeping the edits", 1, 1, {kComputer, kBlack, kEscape, kShow}, 0, 1, 0, 1, 1, 1, 1},
 };
 
 TEST(OptionDlg, ClickSequencesSetBoxesAndSettings) {
@@ -53,6 +55,8 @@ TEST(OptionDlg, ClickSequencesSetBoxesAndSettings) {
     for (Action action : c.actions) {
       if (action == kShow)
         dialog.Show();
+      else if (action == kEnter || action == kEscape)
+        dialog.OnKey(action == kEnter ? ZQ::Key::Enter : ZQ::Key::Escape);
       else
         ZQTest::ClickChild(&dialog, *targets[action]);
     }

@@ -17,7 +17,7 @@
 namespace ZQTest {
 
 // The test program's window, starting from the opaque white that the program
-// begins with, whatever colour an earlier test's dialog left behind.
+// begins with, whatever colour an earlier test left behind.
 inline GLContext& ScreenContext() {
   GLContext& context = SharedGLContext();
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

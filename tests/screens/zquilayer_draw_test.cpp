@@ -69,9 +69,6 @@ class UILayerDrawTest : public ZQTest::UILayerTest {
 
 void UILayerDrawTest::ExpectCaptionsInsideButtons() {
   m_pUI->OnMouseMove(0.3f, 0.5f);
-  // The first frame draws the buttons mipmapped: the pointer sprite then
-  // switches the shared picture to plain linear filtering for good.
-  Frame();
   const std::vector<uint32_t> captioned = Frame();
   Save("toolbar.png");
 

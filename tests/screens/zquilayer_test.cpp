@@ -116,6 +116,29 @@ TEST_F(UILayerTest, OptionAndAboutButtonsOpenTheirDialogsWhichCloseThemselves) {
   }
 }
 
+// Keys answer the dialog on top, here the message over the about dialog
+// (which the pointer cannot bring about), and do nothing while none shows.
+TEST_F(UILayerTest, KeysAnswerTheDialogOnTopAndNothingElse) {
+  for (const ZQ::Key key : {ZQ::Key::Escape, ZQ::Key::Enter}) EXPECT_EQ(0, m_pUI->OnKey(key));
+  EXPECT_EQ(0, ZQ::GameLayer::GetSingleton()->IsPlaying()) << "Enter is no start";
+  EXPECT_EQ(0, m_pUI->HasModalDialog());
+
+  m_pUI->m_pAboutDlg->Show();
+  m_pUI->m_pMsgDlg->Show();
+  EXPECT_EQ(1, m_pUI->HasModalDialog());
+  EXPECT_EQ(1, m_pUI->OnKey(ZQ::Key::Enter)) << "the message's OK";
+  EXPECT_FALSE(m_pUI->m_pMsgDlg->IsVisible());
+  EXPECT_TRUE(m_pUI->m_pAboutDlg->IsVisible());
+  EXPECT_EQ(1, m_pUI->HasModalDialog());
+  EXPECT_EQ(1, m_pUI->OnKey(ZQ::Key::Escape));
+  EXPECT_FALSE(m_pUI->m_pAboutDlg->IsVisible());
+  EXPECT_EQ(0, m_pUI->HasModalDialog());
+
+  m_pUI->OnOption(nullptr);
+  EXPECT_EQ(1, m_pUI->OnKey(ZQ::Key::Escape));
+  EXPECT_FALSE(m_pUI->m_pOptionDlg->IsVisible());
+}
+
 TEST_F(UILayerTest, CommandsToggleTheirDialogs) {
   m_pUI->OnOption(nullptr);
   EXPECT_TRUE(m_pUI->m_pOptionDlg->IsVisible());

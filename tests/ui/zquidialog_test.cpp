@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "gfx/zqbaselayer.h"
@@ -28,9 +29,21 @@ class TestDialog : public ZQ::UIDialog {
     m_pWidget->SetX(0.1f);
     m_pWidget->SetY(0.1f);
     m_pWidget->SetWidth(0.1f);
+    m_pWidget->m_OnClick.SetHandler(ZQ::MakeHandler(this, &TestDialog::OnWidget));
     AddChild(L"btn_ok", m_pWidget);
   }
+  int Close() override {
+    ++closes;
+    return UIDialog::Close();
+  }
+  int OnWidget(void*) {
+    ++presses;
+    return 1;
+  }
+  ZQ::UIButton* Widget() const { return m_pWidget; }
   int creations = 0;
+  int closes = 0;
+  int presses = 0;
 
  private:
   ZQ::UIButton* m_pWidget = nullptr;
@@ -154,24 +167,50 @@ TEST_F(UIDialogTest, StaysInsideTheSceneWhenDraggedPastAnEdge) {
   }
 }
 
-TEST_F(UIDialogTest, ModalDialogLeavesTheDimmingGreyUntilHidden) {
+// The dimming is the owner's business: showing and hiding a dialog leave the
+// current colour alone, and only a shown modal dialog draws in a colour of
+// its own, full colour.
+TEST_F(UIDialogTest, OnlyAShownModalDialogSetsTheColour) {
   const std::vector<float> before = {0.25f, 0.5f, 0.75f, 1.0f};
-  const std::vector<float> grey = {0.5f, 0.5f, 0.5f, 0.8f};
-  glColor4fv(before.data());
-  TestDialog modal(1);
-  modal.Render();  // hidden: draws nothing, changes nothing
-  EXPECT_EQ(CurrentColour(), before);
-  modal.Show();
-  modal.Render();
-  EXPECT_EQ(CurrentColour(), grey);
-  modal.Show();  // already shown: the grey is not taken for the colour to restore
-  modal.Hide();
-  EXPECT_EQ(CurrentColour(), before);
+  const std::vector<float> full = {1.0f, 1.0f, 1.0f, 1.0f};
+  for (const int modal : {1, 0}) {
+    SCOPED_TRACE(modal);
+    glColor4fv(before.data());
+    TestDialog dialog(modal);
+    const struct {
+      std::function<void()> step;
+      std::vector<float> colour;
+    } steps[] = {{[&] { dialog.Render(); }, before},
+                 {[&] { dialog.Show(); }, before},
+                 {[&] { dialog.Render(); }, modal ? full : before},
+                 {[&] {
+                    glColor4fv(before.data());
+                    dialog.Hide();
+                  },
+                  before}};
+    for (const auto& s : steps) {
+      s.step();
+      EXPECT_EQ(CurrentColour(), s.colour);
+    }
+  }
+}
 
-  TestDialog plain(0);
-  plain.Show();
-  plain.Render();
-  EXPECT_EQ(CurrentColour(), before);
+TEST_F(UIDialogTest, EscapeClosesAsTheCloseButtonDoesAndEnterPressesTheDefaultButton) {
+  TestDialog dialog(1);
+  dialog.Show();
+  EXPECT_EQ(dialog.OnKey(ZQ::Key::Enter), 0) << "no default button yet";
+  EXPECT_EQ(dialog.presses, 0);
+  dialog.SetDefaultButton(dialog.Widget());
+  EXPECT_EQ(dialog.OnKey(ZQ::Key::Enter), 1);
+  EXPECT_EQ(dialog.presses, 1);
+  dialog.Widget()->SetEnabled(0);
+  EXPECT_EQ(dialog.OnKey(ZQ::Key::Enter), 0) << "a disabled button takes no click";
+  EXPECT_EQ(dialog.presses, 1);
+  EXPECT_EQ(dialog.IsVisible(), 1);
+
+  EXPECT_EQ(dialog.OnKey(ZQ::Key::Escape), 1);
+  EXPECT_EQ(dialog.closes, 1) << "through the close button's own handler";
+  EXPECT_EQ(dialog.IsVisible(), 0);
 }
 
 TEST_F(UIDialogTest, CloseButtonHidesAndKeepsItsHoverImage) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gfx/zqfont.h"
+#include "gfx/zqquad.h"
 #include "tests/support/zqglcontext.h"
 #include "tests/support/zqtempdir.h"
 #include "ui/zquicheckbox.h"
@@ -111,8 +112,10 @@ TEST(UIScene, ClipsGreysDrawsCheckBoxesAndDims) {
   check.SetTextColor(1, 0, 0, 1);
   check.SetText(L"AB");
 
-  // A green modal dialog, pixels x 60-240, y 360-480, drawn before another
-  // green plane at x 360-480, which it dims; a hidden dialog draws nothing.
+  // A green modal dialog, pixels x 60-240, y 360-480, drawn over the dim grey
+  // that its owner sets for what lies under it, before another green plane at
+  // x 360-480, drawn in the full colour the dialog leaves; a hidden dialog
+  // draws nothing.
   ZQ::UIDialog dialog(1);
   Place(dialog, 0.1f, 0.6f, 0.3f, 0.2f);
   dialog.SetTexture(green.Name(), 0, 0, 1, 1);
@@ -127,6 +130,7 @@ TEST(UIScene, ClipsGreysDrawsCheckBoxesAndDims) {
   panel.Render();
   disabled.Render();
   check.Render();
+  glColor4fv(ZQ::kDimColour);
   dialog.Render();
   after.Render();
   hidden.Render();
@@ -140,8 +144,8 @@ TEST(UIScene, ClipsGreysDrawsCheckBoxesAndDims) {
   EXPECT_TRUE(NearRgb(gl.Pixel(270, 330), 0)) << "child clipped at its parent's top edge";
   EXPECT_TRUE(NearRgb(gl.Pixel(420, 120), kDimmedGreen)) << "disabled plane greyed";
   EXPECT_TRUE(NearRgb(gl.Pixel(570, 90), kGreen)) << "box of the checked state";
-  EXPECT_TRUE(NearRgb(gl.Pixel(150, 420), kGreen)) << "modal dialog in the colour of its showing";
-  EXPECT_TRUE(NearRgb(gl.Pixel(420, 420), kDimmedGreen)) << "drawn after the modal dialog";
+  EXPECT_TRUE(NearRgb(gl.Pixel(150, 420), kGreen)) << "modal dialog in full colour";
+  EXPECT_TRUE(NearRgb(gl.Pixel(420, 420), kGreen)) << "drawn after the modal dialog, in its full colour";
   EXPECT_TRUE(NearRgb(gl.Pixel(600, 420), 0)) << "hidden dialog";
 
   // The caption: red glyphs right of the box, in the em above the baseline at
