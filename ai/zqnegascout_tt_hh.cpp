@@ -44,7 +44,8 @@ int NegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
   // The side to move here, which is also the table of this ply.
   const int s = (m_nRootDepth - depth) % 2;
 
-  // Step 1. Win check: a decided position ends the line.
+  // Step 1. An abandoned search ends every line; a decided position ends the line.
+  if (Abandoned()) return 0;
   if (depth > 0) {
     const int win = CheckWin(m_Board, depth);
     if (win != 0) return win;

@@ -26,6 +26,9 @@ class NegaScout_TT_HH : public TranspositionTable, public HistoryHeuristic, publ
  protected:
   // Value of m_Board for the side to move with depth plies left.
   int SearchNode(int depth, int alpha, int beta);
+  // Asked on entering every node: non-zero ends the node at once, and the
+  // search in progress then means nothing. A subclass with a clock says when.
+  virtual int Abandoned() { return 0; }
 
  private:
   int m_nLastValue;

@@ -1,5 +1,6 @@
 #include "pbrain/zqgomocupbrain.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -21,6 +22,15 @@ const size_t kMaxLine = 1000;
 const int kTwoPlyMsPerHundredCells = 100;
 // The share of the match's remaining time one move may take.
 const int kMatchShare = 20;
+// A move answers this long before its budget ends (an eighth, and one more
+// millisecond), for the answer's way through the pipe and a busy machine.
+const int kMarginShare = 8;
+// A timeout_turn of 0 asks for speed rather than setting a limit: the one-ply
+// search then gets this many milliseconds.
+const int kFastestMs = 20;
+// The share in quarters of a move's time that a two-ply search may take; the
+// rest is left to the one-ply search behind it.
+const int kDeepQuarters = 3;
 
 // One line without its end: CR, LF and CR LF all end a line (the LF of a CR
 // LF then reads as an empty line, which every caller skips). false at the end
@@ -89,7 +99,7 @@ const char* const kMalformedBoardLine = "ERROR malformed BOARD line, expected x,
 
 }  // namespace
 
-GomocupBrain::GomocupBrain()
+GomocupBrain::GomocupBrain(BrainPlayer player)
     : m_nGridNum(ZQ_GRID_NUM),
       m_bStarted(0),
       m_nRule(RuleFreestyle),
@@ -97,13 +107,22 @@ GomocupBrain::GomocupBrain()
       m_nTimeoutTurn(-1),
       m_nTimeoutMatch(0),
       m_nTimeLeft(-1),
-      m_pOpponent(new Opponent(ZQ_GRID_NUM)) {
+      m_Player(player),
+      m_pOpponent(nullptr),
+      m_pClassic(nullptr) {
   std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
+  MakeOpponent();
 }
 
 GomocupBrain::~GomocupBrain() {
   delete m_pOpponent;
   m_pOpponent = nullptr;
+}
+
+void GomocupBrain::MakeOpponent() {
+  delete m_pOpponent;
+  m_pClassic = new TimedNegaScout(m_nGridNum);
+  m_pOpponent = new Opponent(m_pClassic);
 }
 
 void GomocupBrain::Run(std::istream& in, std::ostream& out) {
@@ -185,9 +204,8 @@ int GomocupBrain::Start(const std::string& args, std::ostream& out) {
     return 1;
   }
   if (size != m_nGridNum) {
-    delete m_pOpponent;
-    m_pOpponent = new Opponent(size);
     m_nGridNum = size;
+    MakeOpponent();
   }
   m_bStarted = 1;
   std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
@@ -368,6 +386,8 @@ void GomocupBrain::Move(std::ostream& out) {
 }
 
 int GomocupBrain::ChooseCell(const unsigned char* board, int blackStone, OpponentReply* reply) {
+  using Clock = TimedNegaScout::Clock;
+  const Clock::time_point start = Clock::now();
   const int cells = m_nGridNum * m_nGridNum;
   int stones = 0;
   for (int i = 0; i < cells; ++i) stones += board[i] != ZQ_CELL_EMPTY;
@@ -376,17 +396,34 @@ int GomocupBrain::ChooseCell(const unsigned char* board, int blackStone, Opponen
   // The engine is not asked to open.
   if (stones == 0) return (m_nGridNum / 2) * m_nGridNum + m_nGridNum / 2;
 
+  // The search of the depth the time allows; when the deadline cuts it, the
+  // one-ply search in the time that is left.
+  const int limit = SearchLimit();
+  m_pOpponent->SetRule(m_nRule, blackStone);
+  for (int depth = AffordableDepth(); depth >= 1; --depth) {
+    const int ms = depth > 1 ? limit / 4 * kDeepQuarters : limit;
+    const Clock::time_point deadline = limit < 0 ? Clock::time_point::max() : start + std::chrono::milliseconds(ms);
+    if (!ClassicReply(board, depth, deadline, reply)) continue;
+    const int chosen = reply->y * m_nGridNum + reply->x;
+    if (reply->moved && !IsForbidden(board, chosen, blackStone)) return chosen;
+    return AnyLegalCell(board, blackStone);
+  }
+  // No search ended in time: the best at once is a legal cell near the centre.
+  *reply = OpponentReply{0, 0, 0, 0, 0, 0};
+  return AnyLegalCell(board, blackStone);
+}
+
+int GomocupBrain::ClassicReply(const unsigned char* board, int depth, TimedNegaScout::Clock::time_point deadline,
+                               OpponentReply* reply) {
   // A fresh verdict for every move; the board is searched on a copy, since a
   // search that tries no move writes over the cell it remembers.
   unsigned char searched[ZQ_MAX_CELL_NUM];
-  std::memcpy(searched, board, cells);
+  std::memcpy(searched, board, m_nGridNum * m_nGridNum);
   m_pOpponent->NewGame();
-  m_pOpponent->SetRule(m_nRule, blackStone);
-  m_pOpponent->SetDepth(AffordableDepth());
+  m_pOpponent->SetDepth(depth);
+  m_pClassic->SetDeadline(deadline);
   *reply = m_pOpponent->Reply(searched);
-  const int chosen = reply->y * m_nGridNum + reply->x;
-  if (reply->moved && !IsForbidden(board, chosen, blackStone)) return chosen;
-  return AnyLegalCell(board, blackStone);
+  return !m_pClassic->WasCut();
 }
 
 // Only the brain's own stones, when they are black under renju, have
@@ -412,12 +449,23 @@ int GomocupBrain::AnyLegalCell(const unsigned char* board, int blackStone) {
   return best >= 0 ? best : fallback;
 }
 
-// The turn's limit and a share of what is left of the match, whichever is less.
-int GomocupBrain::AffordableDepth() const {
+int GomocupBrain::MoveBudget() const {
   int budget = m_nTimeoutTurn >= 0 ? m_nTimeoutTurn : INT_MAX;
   if (m_nTimeoutMatch > 0 && m_nTimeLeft >= 0 && m_nTimeLeft / kMatchShare < budget) budget = m_nTimeLeft / kMatchShare;
+  return budget == INT_MAX ? -1 : budget;
+}
+
+int GomocupBrain::SearchLimit() const {
+  const int budget = MoveBudget();
+  if (budget < 0) return -1;
+  if (budget == 0 && m_nTimeoutTurn == 0) return kFastestMs;
+  return std::max(budget - budget / kMarginShare - 1, 0);
+}
+
+int GomocupBrain::AffordableDepth() const {
+  const int budget = MoveBudget();
   const int needed = m_nGridNum * m_nGridNum * kTwoPlyMsPerHundredCells / 100;
-  return budget >= needed ? 2 : 1;
+  return budget < 0 || budget >= needed ? 2 : 1;
 }
 
 // The board index of protocol cell (x, y): the protocol counts rows from the top.

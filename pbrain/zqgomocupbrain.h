@@ -4,6 +4,7 @@
 // GameRule; SWAP2BOARD for the swap2 opening.
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,12 +12,18 @@
 #include "ai/zqboard.h"
 #include "ai/zqopponent.h"
 #include "ai/zqrenju.h"
+#include "pbrain/zqtimednegascout.h"
 
 namespace ZQ {
 
+// Who chooses the brain's moves.
+enum class BrainPlayer {
+  Classic,  // the game's own two-ply opponent
+};
+
 class GomocupBrain {
  public:
-  GomocupBrain();
+  explicit GomocupBrain(BrainPlayer player = BrainPlayer::Classic);
   ~GomocupBrain();
   GomocupBrain(const GomocupBrain&) = delete;
   GomocupBrain& operator=(const GomocupBrain&) = delete;
@@ -30,6 +37,8 @@ class GomocupBrain {
   int Execute(const std::string& line, std::istream& in, std::ostream& out);
 
  private:
+  // A fresh opponent for m_nGridNum.
+  void MakeOpponent();
   int Start(const std::string& args, std::ostream& out);
   void Info(const std::string& args);
   int Turn(const std::string& args, std::ostream& out);
@@ -52,12 +61,22 @@ class GomocupBrain {
   // The move of the stones 0 on board under the rule, black being the stone
   // value blackStone; -1 on a full board. Writes nothing into board.
   int ChooseCell(const unsigned char* board, int blackStone, OpponentReply* reply);
+  // The classic search of depth plies on a copy of board, abandoned at
+  // deadline; 0 when it was cut.
+  int ClassicReply(const unsigned char* board, int depth, TimedNegaScout::Clock::time_point deadline,
+                   OpponentReply* reply);
   // A legal empty cell nearest the centre, for a position the search found
   // decided; -1 on a full board.
   int AnyLegalCell(const unsigned char* board, int blackStone);
   // Whether the brain's stone (0) may not go on the empty cell.
   bool IsForbidden(const unsigned char* board, int cell, int blackStone);
-  // The search depth the remaining time allows.
+  // The milliseconds one move may take: the turn's limit and a share of what
+  // is left of the match, whichever is less; -1 for no limit.
+  int MoveBudget() const;
+  // The milliseconds from a move's start to the end of its last search, the
+  // budget less a margin; -1 for no limit.
+  int SearchLimit() const;
+  // The search depth the move's budget allows.
   int AffordableDepth() const;
 
   int CellIndex(int x, int y) const;
@@ -75,7 +94,9 @@ class GomocupBrain {
   int m_nTimeoutTurn;       // milliseconds, -1 when not given
   int m_nTimeoutMatch;      // milliseconds, 0 for none
   int m_nTimeLeft;          // milliseconds, -1 when not given
+  BrainPlayer m_Player;
   Opponent* m_pOpponent;    // owned, made for m_nGridNum
+  TimedNegaScout* m_pClassic;  // m_pOpponent's engine
   RenjuReferee m_Referee;   // black's forbidden points outside the search
 };
 

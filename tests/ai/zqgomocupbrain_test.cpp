@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ai/zqopponent.h"
+#include "ai/zqrenju.h"
 #include "tests/ai/zqaitestboard.h"
+#include "tests/ai/zqrenjulattice.h"
 #include "tests/ai/zqtestengine.h"
 
 namespace {
@@ -262,6 +264,34 @@ TEST(GomocupBrain, SearchesShallowerWhenTimeIsShort) {
     EXPECT_EQ(expected.y, reply.y);
     EXPECT_EQ(expected.value, reply.value);
     EXPECT_EQ(expected.nodes, reply.nodes);
+  }
+}
+
+// On the slowest shape with a turn of 20 ms the two-ply search is cut at its
+// deadline, and the one-ply search behind it too on a slow machine; the
+// brain still answers, as black and as white, on a free cell that is no
+// forbidden point of black's.
+TEST(GomocupBrain, AnswersOnADenseRenjuLatticeInAShortTurn) {
+  const int n = ZQTest::kLatticeGridNum;
+  for (const bool brainFirst : {true, false}) {
+    SCOPED_TRACE(brainFirst ? "black" : "white");
+    const std::string lattice = ZQTest::DenseRenjuLattice(brainFirst);
+    const std::vector<std::string> lines =
+        Talk("INFO rule 4\nINFO timeout_turn 20\nSTART 32\nBOARD\n" + lattice);
+    ASSERT_EQ(3u, lines.size());
+    std::vector<unsigned char> board(n * n, ZQ_CELL_EMPTY);
+    for (const std::string& stone : Lines(lattice)) {
+      int x, y, who;
+      if (std::sscanf(stone.c_str(), "%d,%d,%d", &x, &y, &who) == 3) board[(n - 1 - y) * n + x] = who == 1 ? 0 : 1;
+    }
+    int x = -1, y = -1;
+    ASSERT_EQ(2, std::sscanf(lines[2].c_str(), "%d,%d", &x, &y)) << lines[2];
+    ASSERT_TRUE(x >= 0 && x < n && y >= 0 && y < n) << lines[2];
+    const int cell = (n - 1 - y) * n + x;
+    EXPECT_EQ(ZQ_CELL_EMPTY, board[cell]) << lines[2];
+    ZQ::RenjuReferee referee;
+    referee.Load(board.data(), n);
+    EXPECT_FALSE(brainFirst && referee.IsForbidden(cell, 0)) << lines[2];
   }
 }
 
