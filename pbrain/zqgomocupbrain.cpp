@@ -9,6 +9,8 @@
 #include <ostream>
 #include <vector>
 
+#include "core/zqstudio.h"
+
 namespace ZQ {
 
 namespace {
@@ -168,7 +170,7 @@ int GomocupBrain::Execute(const std::string& line, std::istream& in, std::ostrea
 
   // Step 4. The game's commands.
   if (command == "ABOUT") {
-    Answer(out, "name=\"pbrain-zq\", version=\"1.0\", author=\"ZQKarvo\", country=\"CN\"");
+    Answer(out, std::string("name=\"pbrain-zq\", version=\"") + kProgramVersion + "\", author=\"ZQKarvo\", country=\"CN\"");
     return 1;
   }
   if (command == "START") return Start(args, out);

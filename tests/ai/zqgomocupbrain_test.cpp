@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/zqopponent.h"
+#include "core/zqstudio.h"
 #include "ai/zqrenju.h"
 #include "tests/ai/zqaitestboard.h"
 #include "tests/ai/zqrenjulattice.h"
@@ -31,7 +32,8 @@ std::vector<std::string> Talk(const std::string& script) {
 }
 
 const std::string kBadSize = "ERROR unsupported board size, 5 to 32 are played";
-const std::string kAbout = "name=\"pbrain-zq\", version=\"1.0\", author=\"ZQKarvo\", country=\"CN\"";
+const std::string kAbout =
+    std::string("name=\"pbrain-zq\", version=\"") + ZQ::kProgramVersion + "\", author=\"ZQKarvo\", country=\"CN\"";
 
 // "x,y,who" lines of a whole board, own stones where the colour pattern has 0.
 std::string FullBoardLines() {
