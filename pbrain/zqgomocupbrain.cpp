@@ -27,9 +27,19 @@ const int kMatchShare = 20;
 // A move answers this long before its budget ends (an eighth, and one more
 // millisecond), for the answer's way through the pipe and a busy machine.
 const int kMarginShare = 8;
-// A timeout_turn of 0 asks for speed rather than setting a limit: the one-ply
-// search then gets this many milliseconds.
+// A timeout_turn of 0 asks for speed rather than setting a limit: a move then
+// gets this many milliseconds.
 const int kFastestMs = 20;
+// A move's time when the manager gives none.
+const int kDefaultTurnMs = 2000;
+// The strong search answers this much before its budget ends (a fifth of it,
+// at most this many milliseconds, and one more).
+const int kMaxMarginMs = 50;
+// The soft limit is this share of the hard one.
+const int kSoftShare = 3;
+// The strong search's table: without a bound from the manager, and at least.
+const size_t kDefaultTableBytes = size_t{64} << 20;
+const size_t kMinTableBytes = size_t{1} << 20;
 // The share in quarters of a move's time that a two-ply search may take; the
 // rest is left to the one-ply search behind it.
 const int kDeepQuarters = 3;
@@ -109,9 +119,11 @@ GomocupBrain::GomocupBrain(BrainPlayer player)
       m_nTimeoutTurn(-1),
       m_nTimeoutMatch(0),
       m_nTimeLeft(-1),
+      m_nMaxMemory(0),
       m_Player(player),
       m_pOpponent(nullptr),
-      m_pClassic(nullptr) {
+      m_pClassic(nullptr),
+      m_pStrong(nullptr) {
   std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
   MakeOpponent();
 }
@@ -119,12 +131,31 @@ GomocupBrain::GomocupBrain(BrainPlayer player)
 GomocupBrain::~GomocupBrain() {
   delete m_pOpponent;
   m_pOpponent = nullptr;
+  delete m_pStrong;
+  m_pStrong = nullptr;
 }
 
+// Only the player's engine is made: the other one's table would take memory
+// the manager may have bounded.
 void GomocupBrain::MakeOpponent() {
   delete m_pOpponent;
-  m_pClassic = new TimedNegaScout(m_nGridNum);
-  m_pOpponent = new Opponent(m_pClassic);
+  m_pOpponent = nullptr;
+  m_pClassic = nullptr;
+  delete m_pStrong;
+  m_pStrong = nullptr;
+  if (m_Player == BrainPlayer::Classic) {
+    m_pClassic = new TimedNegaScout(m_nGridNum);
+    m_pOpponent = new Opponent(m_pClassic);
+  } else {
+    m_pStrong = new StrongSearch(m_nGridNum, TableBytes());
+  }
+}
+
+// Half of the manager's memory bound goes to the table, at least kMinTableBytes;
+// without a bound, kDefaultTableBytes.
+size_t GomocupBrain::TableBytes() const {
+  if (m_nMaxMemory <= 0) return kDefaultTableBytes;
+  return std::max(static_cast<size_t>(m_nMaxMemory) / 2, kMinTableBytes);
 }
 
 void GomocupBrain::Run(std::istream& in, std::ostream& out) {
@@ -234,6 +265,9 @@ void GomocupBrain::Info(const std::string& args) {
     m_nTimeoutMatch = value;
   } else if (key == "TIME_LEFT") {
     m_nTimeLeft = value;
+  } else if (key == "MAX_MEMORY") {
+    m_nMaxMemory = value;
+    if (m_pStrong) m_pStrong->SetTableBytes(TableBytes());
   }
 }
 
@@ -342,15 +376,14 @@ int GomocupBrain::ReadSwap2Board(std::istream& in, std::ostream& out) {
   unsigned char board[ZQ_MAX_CELL_NUM];  // white 0, black 1
   std::memset(board, ZQ_CELL_EMPTY, sizeof(board));
   for (size_t i = 0; i < played.size(); ++i) board[played[i].cell] = i % 2 == 0 ? 1 : 0;
-  m_pOpponent->SetRule(m_nRule, 1);
-  if (m_pOpponent->Assess(board, 0) < 0) {
+  if (WhiteStandsWorse(board)) {
     Answer(out, "SWAP");
     return 1;
   }
 
   // Step 4. White's move; with three stones black's answer to it as well.
-  OpponentReply reply;
-  const int white = ChooseCell(board, 1, &reply);
+  std::string message;
+  const int white = ChooseCell(board, 1, &message);
   if (played.size() == 5) {
     Answer(out, CellText(white));
     return 1;
@@ -359,7 +392,7 @@ int GomocupBrain::ReadSwap2Board(std::istream& in, std::ostream& out) {
   for (int i = 0; i < m_nGridNum * m_nGridNum; ++i) {
     if (board[i] != ZQ_CELL_EMPTY) board[i] ^= 1;
   }
-  const int black = ChooseCell(board, 0, &reply);
+  const int black = ChooseCell(board, 0, &message);
   Answer(out, CellText(white) + " " + CellText(black));
   return 1;
 }
@@ -375,44 +408,88 @@ void GomocupBrain::Move(std::ostream& out) {
   const int blackStone = own >= opp ? 0 : 1;
 
   // Step 2. The search, or a legal cell when it found the game decided.
-  OpponentReply reply;
-  const int cell = ChooseCell(m_Board, blackStone, &reply);
+  std::string message;
+  const int cell = ChooseCell(m_Board, blackStone, &message);
   if (cell < 0) {
     Answer(out, "ERROR board is full");
     return;
   }
-  Answer(out, "MESSAGE value=" + std::to_string(reply.value) + " finished=" + std::to_string(reply.finished) +
-                  " nodes=" + std::to_string(reply.nodes));
+  Answer(out, "MESSAGE " + message);
   m_Board[cell] = 0;
   Answer(out, CellText(cell));
 }
 
-int GomocupBrain::ChooseCell(const unsigned char* board, int blackStone, OpponentReply* reply) {
+int GomocupBrain::ChooseCell(const unsigned char* board, int blackStone, std::string* message) {
   using Clock = TimedNegaScout::Clock;
   const Clock::time_point start = Clock::now();
   const int cells = m_nGridNum * m_nGridNum;
   int stones = 0;
   for (int i = 0; i < cells; ++i) stones += board[i] != ZQ_CELL_EMPTY;
-  *reply = OpponentReply{m_nGridNum / 2, m_nGridNum / 2, 0, 0, 0, 1};
+  *message = m_pStrong ? ReportText(SearchReport{}) : ReplyText(OpponentReply{m_nGridNum / 2, m_nGridNum / 2, 0, 0, 0, 1});
   if (stones == cells) return -1;
   // The engine is not asked to open.
   if (stones == 0) return (m_nGridNum / 2) * m_nGridNum + m_nGridNum / 2;
+  if (m_pStrong) return StrongCell(board, blackStone, message);
 
   // The search of the depth the time allows; when the deadline cuts it, the
   // one-ply search in the time that is left.
   const int limit = SearchLimit();
   m_pOpponent->SetRule(m_nRule, blackStone);
+  OpponentReply reply;
   for (int depth = AffordableDepth(); depth >= 1; --depth) {
     const int ms = depth > 1 ? limit / 4 * kDeepQuarters : limit;
     const Clock::time_point deadline = limit < 0 ? Clock::time_point::max() : start + std::chrono::milliseconds(ms);
-    if (!ClassicReply(board, depth, deadline, reply)) continue;
-    const int chosen = reply->y * m_nGridNum + reply->x;
-    if (reply->moved && !IsForbidden(board, chosen, blackStone)) return chosen;
+    if (!ClassicReply(board, depth, deadline, &reply)) continue;
+    *message = ReplyText(reply);
+    const int chosen = reply.y * m_nGridNum + reply.x;
+    if (reply.moved && !IsForbidden(board, chosen, blackStone)) return chosen;
     return AnyLegalCell(board, blackStone);
   }
   // No search ended in time: the best at once is a legal cell near the centre.
-  *reply = OpponentReply{0, 0, 0, 0, 0, 0};
+  *message = ReplyText(OpponentReply{0, 0, 0, 0, 0, 0});
   return AnyLegalCell(board, blackStone);
+}
+
+std::string GomocupBrain::ReplyText(const OpponentReply& reply) {
+  return "value=" + std::to_string(reply.value) + " finished=" + std::to_string(reply.finished) +
+         " nodes=" + std::to_string(reply.nodes);
+}
+
+std::string GomocupBrain::ReportText(const SearchReport& report) {
+  return "depth=" + std::to_string(report.depth) + " value=" + std::to_string(report.value) +
+         " nodes=" + std::to_string(report.nodes) + " ms=" + std::to_string(report.ms);
+}
+
+int GomocupBrain::StrongCell(const unsigned char* board, int blackStone, std::string* message) {
+  m_pStrong->SetRule(m_nRule, blackStone);
+  const SearchReport report = m_pStrong->Think(board, StrongLimits());
+  *message = ReportText(report);
+  const int chosen = report.y * m_nGridNum + report.x;
+  const bool onBoard = report.x >= 0 && report.y >= 0 && report.x < m_nGridNum && report.y < m_nGridNum;
+  if (onBoard && board[chosen] == ZQ_CELL_EMPTY && !IsForbidden(board, chosen, blackStone)) return chosen;
+  return AnyLegalCell(board, blackStone);
+}
+
+// The hard limit is the move's budget less a margin for the answer's way out;
+// the soft limit, after which no new iteration starts, a share of it, since
+// an iteration takes several times the one before.
+SearchLimits GomocupBrain::StrongLimits() const {
+  const int budget = MoveBudget();
+  SearchLimits limits;
+  limits.nHardMs = budget < 0 ? kDefaultTurnMs : budget == 0 && m_nTimeoutTurn == 0 ? kFastestMs : budget;
+  limits.nHardMs = std::max(limits.nHardMs - std::min(limits.nHardMs / 5, kMaxMarginMs) - 1, 1);
+  limits.nSoftMs = std::max(limits.nHardMs / kSoftShare, 1);
+  return limits;
+}
+
+// The evaluation of the swap2 position for white (the stones 0), to move.
+bool GomocupBrain::WhiteStandsWorse(const unsigned char* board) {
+  if (m_pStrong) {
+    m_pStrong->SetRule(m_nRule, 1);
+    return m_pStrong->Evaluate(board) < 0;
+  }
+  m_pOpponent->SetRule(m_nRule, 1);
+  return m_pOpponent->Assess(board, 0) < 0;
 }
 
 int GomocupBrain::ClassicReply(const unsigned char* board, int depth, TimedNegaScout::Clock::time_point deadline,

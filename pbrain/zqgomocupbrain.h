@@ -12,12 +12,14 @@
 #include "ai/zqboard.h"
 #include "ai/zqopponent.h"
 #include "ai/zqrenju.h"
+#include "ai/zqstrongsearch.h"
 #include "pbrain/zqtimednegascout.h"
 
 namespace ZQ {
 
 // Who chooses the brain's moves.
 enum class BrainPlayer {
+  Strong,   // the strong search, within the manager's time
   Classic,  // the game's own two-ply opponent
 };
 
@@ -59,8 +61,20 @@ class GomocupBrain {
   // Chooses, places and prints the brain's move on the current board.
   void Move(std::ostream& out);
   // The move of the stones 0 on board under the rule, black being the stone
-  // value blackStone; -1 on a full board. Writes nothing into board.
-  int ChooseCell(const unsigned char* board, int blackStone, OpponentReply* reply);
+  // value blackStone, and the MESSAGE text that reports the search; -1 on a
+  // full board. Writes nothing into board.
+  int ChooseCell(const unsigned char* board, int blackStone, std::string* message);
+  // The MESSAGE texts: the classic search's value, verdict and nodes; the
+  // strong search's depth, value, nodes and milliseconds.
+  static std::string ReplyText(const OpponentReply& reply);
+  static std::string ReportText(const SearchReport& report);
+  // The strong search's move, within StrongLimits.
+  int StrongCell(const unsigned char* board, int blackStone, std::string* message);
+  SearchLimits StrongLimits() const;
+  // The swap2 decision: whether white (the stones 0 of board), to move, stands worse.
+  bool WhiteStandsWorse(const unsigned char* board);
+  // The strong search's table size under the manager's memory bound.
+  size_t TableBytes() const;
   // The classic search of depth plies on a copy of board, abandoned at
   // deadline; 0 when it was cut.
   int ClassicReply(const unsigned char* board, int depth, TimedNegaScout::Clock::time_point deadline,
@@ -94,9 +108,11 @@ class GomocupBrain {
   int m_nTimeoutTurn;       // milliseconds, -1 when not given
   int m_nTimeoutMatch;      // milliseconds, 0 for none
   int m_nTimeLeft;          // milliseconds, -1 when not given
+  int m_nMaxMemory;         // bytes, 0 for no bound
   BrainPlayer m_Player;
-  Opponent* m_pOpponent;    // owned, made for m_nGridNum
+  Opponent* m_pOpponent;    // owned, made for m_nGridNum; the classic player's, else null
   TimedNegaScout* m_pClassic;  // m_pOpponent's engine
+  StrongSearch* m_pStrong;     // owned; the strong player's engine, else null
   RenjuReferee m_Referee;   // black's forbidden points outside the search
 };
 

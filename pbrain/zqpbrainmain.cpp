@@ -22,6 +22,7 @@ const char kUsage[] =
 // Options are read before any input, so --help and --version never wait for
 // a manager; without options the protocol starts at once.
 int main(int argc, char** argv) {
+  ZQ::BrainPlayer player = ZQ::BrainPlayer::Strong;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0) {
       std::cout << kUsage;
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
       std::cerr << "pbrain-zq: unknown option " << argv[i] << "\n" << kUsage;
       return 2;
     }
+    player = ZQ::BrainPlayer::Classic;
   }
-  ZQ::GomocupBrain brain(ZQ::BrainPlayer::Classic);
+  ZQ::GomocupBrain brain(player);
   brain.Run(std::cin, std::cout);
   return 0;
 }

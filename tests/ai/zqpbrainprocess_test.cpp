@@ -11,13 +11,15 @@
 
 #include "ai/zqeveluation.h"
 #include "ai/zqrenju.h"
+#include "ai/zqstrongsearch.h"
 #include "tests/ai/zqaitestboard.h"
 
 namespace {
 
 class BrainProcess {
  public:
-  BrainProcess() {
+  // option, when not null, is the one command-line option.
+  explicit BrainProcess(const char* option = nullptr) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
     m_nPid = fork();
@@ -25,7 +27,7 @@ class BrainProcess {
       dup2(toChild[0], STDIN_FILENO);
       dup2(fromChild[1], STDOUT_FILENO);
       for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
-      execl(ZQ_PBRAIN_PATH, ZQ_PBRAIN_PATH, static_cast<char*>(nullptr));
+      execl(ZQ_PBRAIN_PATH, ZQ_PBRAIN_PATH, option, static_cast<char*>(nullptr));
       _exit(127);
     }
     close(toChild[0]);
@@ -77,36 +79,62 @@ class BrainProcess {
 };
 
 TEST(PbrainProcess, ExitsCleanlyWhenInputEnds) {
-  BrainProcess brain;
-  brain.Send("START 15");
-  EXPECT_EQ("OK", brain.Receive());
-  brain.Send("BEGIN");
-  EXPECT_EQ("MESSAGE value=0 finished=0 nodes=0", brain.Receive());
-  EXPECT_EQ("7,7", brain.Receive());
-  brain.CloseInput();
-  EXPECT_EQ("<eof>", brain.Receive());
-  EXPECT_EQ(0, brain.Wait());
+  struct Case {
+    const char* option;
+    const char* message;
+  };
+  const Case cases[] = {{nullptr, "MESSAGE depth=0 value=0 nodes=0 ms=0"},
+                        {"--classic", "MESSAGE value=0 finished=0 nodes=0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    BrainProcess brain(c.option);
+    brain.Send("START 15");
+    EXPECT_EQ("OK", brain.Receive());
+    brain.Send("BEGIN");
+    EXPECT_EQ(c.message, brain.Receive());
+    EXPECT_EQ("7,7", brain.Receive());
+    brain.CloseInput();
+    EXPECT_EQ("<eof>", brain.Receive());
+    EXPECT_EQ(0, brain.Wait());
+  }
+}
+
+// --help and --version answer and end without waiting for a manager: the
+// brain's input stays open and silent.
+TEST(PbrainProcess, HelpAndVersionNeedNoInput) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    BrainProcess brain(option);
+    EXPECT_NE(std::string::npos, brain.Receive().find("pbrain-zq"));
+    EXPECT_EQ(0, brain.Wait());
+  }
 }
 
 struct Match {
   const char* name;
   int gridNum;
   int rule;
+  const char* option;  // --classic, or null for the strong search
 };
 
 void PrintTo(const Match& m, std::ostream* os) { *os << m.name; }
+
+const char kClassic[] = "--classic";
 
 class PbrainMatch : public ::testing::TestWithParam<Match> {};
 
 // Two brains play a whole game through the protocol, the test relaying moves
 // as a manager does and judging as a referee: every move lands on a free cell,
 // black (the brain that begins) never plays a renju forbidden point, and the
-// game ends with a win under the rule or a full board.
+// game ends with a win under the rule or a full board. The strong search
+// plays at 100 ms a move.
 TEST_P(PbrainMatch, PlaysAWholeGameAgainstItself) {
   const Match& match = GetParam();
   const int n = match.gridNum;
-  BrainProcess brains[2];
+  const bool classic = match.option != nullptr;
+  BrainProcess brains[2] = {BrainProcess(match.option), BrainProcess(match.option)};
   for (BrainProcess& brain : brains) {
+    if (!classic) brain.Send("INFO timeout_turn 100");
     brain.Send("INFO rule " + std::to_string(match.rule));
     brain.Send("START " + std::to_string(n));
     ASSERT_EQ("OK", brain.Receive());
@@ -121,8 +149,14 @@ TEST_P(PbrainMatch, PlaysAWholeGameAgainstItself) {
   for (int mover = 0, moves = 0; winner < 0 && moves < n * n; mover = 1 - mover, ++moves) {
     brains[mover].Send(command);
     const std::string message = brains[mover].Receive();
-    ASSERT_EQ(3, std::sscanf(message.c_str(), "MESSAGE value=%d finished=%d nodes=%d", &value, &finished, &nodes))
-        << message;
+    if (classic) {
+      ASSERT_EQ(3, std::sscanf(message.c_str(), "MESSAGE value=%d finished=%d nodes=%d", &value, &finished, &nodes))
+          << message;
+    } else {
+      int depth = 0, ms = 0;
+      ASSERT_EQ(4, std::sscanf(message.c_str(), "MESSAGE depth=%d value=%d nodes=%d ms=%d", &depth, &value, &nodes, &ms))
+          << message;
+    }
     const std::string move = brains[mover].Receive();
     int x = -1, y = -1;
     ASSERT_EQ(2, std::sscanf(move.c_str(), "%d,%d", &x, &y)) << move;
@@ -139,11 +173,15 @@ TEST_P(PbrainMatch, PlaysAWholeGameAgainstItself) {
     if (verdict == -ZQ_WIN_SCORE) winner = 1;
     command = "TURN " + move;
   }
-  EXPECT_GE(winner, 0) << "a depth-2 game ends in a win long before the board fills";
+  EXPECT_GE(winner, 0) << "a game ends in a win long before the board fills";
   // The winning move was reported as such; a brain that sees its loss coming
   // reports finished early and still plays on.
-  EXPECT_EQ(ZQ_WIN_SCORE, value);
-  EXPECT_EQ(1, finished);
+  if (classic) {
+    EXPECT_EQ(ZQ_WIN_SCORE, value);
+    EXPECT_EQ(1, finished);
+  } else {
+    EXPECT_GE(value, ZQ::kStrongProvenValue);
+  }
   for (BrainProcess& brain : brains) {
     brain.Send("END");
     EXPECT_EQ(0, brain.Wait());
@@ -151,11 +189,14 @@ TEST_P(PbrainMatch, PlaysAWholeGameAgainstItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PbrainMatch,
-                         ::testing::Values(Match{"Freestyle15", 15, ZQ::RuleFreestyle},
-                                           Match{"Freestyle20", 20, ZQ::RuleFreestyle},
-                                           Match{"ExactFive20", 20, ZQ::RuleExactFive},
-                                           Match{"Renju15", 15, ZQ::RuleRenju},
-                                           Match{"Caro20", 20, ZQ::RuleCaro}),
+                         ::testing::Values(Match{"Freestyle15", 15, ZQ::RuleFreestyle, kClassic},
+                                           Match{"Freestyle20", 20, ZQ::RuleFreestyle, kClassic},
+                                           Match{"ExactFive20", 20, ZQ::RuleExactFive, kClassic},
+                                           Match{"Renju15", 15, ZQ::RuleRenju, kClassic},
+                                           Match{"Caro20", 20, ZQ::RuleCaro, kClassic},
+                                           Match{"StrongFreestyle15", 15, ZQ::RuleFreestyle, nullptr},
+                                           Match{"StrongRenju15", 15, ZQ::RuleRenju, nullptr},
+                                           Match{"StrongCaro20", 20, ZQ::RuleCaro, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
