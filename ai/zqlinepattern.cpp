@@ -97,10 +97,10 @@ class LineClassifier {
   LinePattern Two() const {
     for (int first = kMiddle - 4; first <= kMiddle - 1; ++first) {
       const bool ends = m_Line[first] == kEmpty && m_Line[first + 5] == kEmpty;
-      if (ends && Free(first + 1, 4) && Own(first + 1, 4) >= 2) return LineOpenTwo;
+      if (ends && Free(first + 1, 4) && Own(first + 1, 4) == 2) return LineOpenTwo;
     }
     for (int first = kMiddle - 4; first <= kMiddle; ++first) {
-      if (Free(first, 5) && Own(first, 5) >= 2) return LineTwo;
+      if (Free(first, 5) && Own(first, 5) == 2) return LineTwo;
     }
     return LineNone;
   }

@@ -28,6 +28,13 @@ enum CellThreat : uint8_t {
   kCellThreats = 9
 };
 
+// What a cell's four line patterns make together, for one side.
+struct LineCombination {
+  uint8_t threat;       // a CellThreat
+  bool mayBeForbidden;  // for renju's black: an overline, two fours or two threes, and no five
+  int16_t score;        // what the cell is worth to the side
+};
+
 class StrongBoard {
  public:
   // The ring is as wide as a line is read, so a line never leaves the array.
@@ -64,7 +71,7 @@ class StrongBoard {
   bool IsNear(int cell) const { return m_Near[cell] > 0; }
 
   CellThreat Threat(int stone, int cell) const { return static_cast<CellThreat>(m_Threat[stone][cell]); }
-  LinePattern Pattern(int stone, int cell, int d) const { return m_pTable->Pattern(m_Keys[cell][d], stone); }
+  LinePattern Pattern(int stone, int cell, int d) const { return LinePatternTable::PatternOf(m_Lines[cell][d], stone); }
   int Score(int stone, int cell) const { return m_Score[stone][cell]; }
   // How many empty cells give stone at least threat.
   int CountAtLeast(int stone, CellThreat threat) const;
@@ -89,9 +96,11 @@ class StrongBoard {
   int m_nBlack;
   int m_Step[kDirections];
   const LinePatternTable* m_pTable;
+  const LineCombination* m_pCombinations;
 
   uint8_t m_Stone[kMaxCells];  // a LineCellCode
   uint32_t m_Keys[kMaxCells][kDirections];
+  uint8_t m_Lines[kMaxCells][kDirections];  // both sides' patterns of each key
   uint8_t m_Threat[2][kMaxCells];
   int16_t m_Score[2][kMaxCells];
   uint8_t m_Near[kMaxCells];

@@ -16,10 +16,11 @@ constexpr int kRootVcfDepth = 40;
 constexpr int kHorizonVcfDepth = 6;
 // Threats (fours and threes) tried by the VCT at the root.
 constexpr int kRootVctDepth = 8;
-// The VCT's share of a budget: nodes per soft millisecond, or of a node budget.
-constexpr long long kVctNodesPerMs = 150;
-constexpr long long kVctNodesUnlimited = 200000;
-constexpr int kVctShareOfNodes = 4;
+// The root's threat searches take a budget's 1/share each, or this many
+// nodes when nothing limits the search.
+constexpr int kVcfShare = 10;
+constexpr int kVctShare = 5;
+constexpr long long kThreatNodesUnlimited = 200000;
 
 // Mate values count plies from the root; the table keeps them from the node.
 int ToTable(int value, int ply) {
@@ -125,19 +126,24 @@ bool StrongSearch::ObviousMove(SearchReport* report) {
 }
 
 bool StrongSearch::ThreatWin(const SearchLimits& limits, SearchReport* report) {
+  // Each threat search gets a share of the budget, in nodes when nodes are
+  // limited (so that the answer is repeatable), else in time.
   int move = -1;
-  if (m_Threats.Vcf(0, kRootVcfDepth, &move)) {
-    Report(move, kStrongWinValue - m_Threats.WinPlies() + 1, report);
-    return true;
+  bool won = false;
+  const int shares[2] = {kVcfShare, kVctShare};
+  for (int threes = 0; threes < 2 && !won && !m_Clock.Expired(); ++threes) {
+    if (limits.nMaxNodes > 0) {
+      m_Clock.SetCap(limits.nMaxNodes / shares[threes], 0);
+    } else if (limits.nSoftMs > 0) {
+      m_Clock.SetCap(0, limits.nSoftMs / shares[threes]);
+    } else {
+      m_Clock.SetCap(kThreatNodesUnlimited, 0);
+    }
+    won = threes ? m_Threats.Vct(0, kRootVctDepth, &move) : m_Threats.Vcf(0, kRootVcfDepth, &move);
   }
-  const long long cap = limits.nMaxNodes > 0 ? limits.nMaxNodes / kVctShareOfNodes
-                        : limits.nSoftMs > 0 ? limits.nSoftMs * kVctNodesPerMs
-                                             : kVctNodesUnlimited;
-  if (!m_Clock.Expired() && m_Threats.Vct(0, kRootVctDepth, &move, cap)) {
-    Report(move, kStrongWinValue - m_Threats.WinPlies() + 1, report);
-    return true;
-  }
-  return false;
+  m_Clock.SetCap(0, 0);
+  if (won) Report(move, kStrongWinValue - m_Threats.WinPlies() + 1, report);
+  return won;
 }
 
 void StrongSearch::Deepen(const SearchLimits& limits, SearchReport* report) {

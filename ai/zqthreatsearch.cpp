@@ -3,23 +3,19 @@
 namespace ZQ {
 
 ThreatSearch::ThreatSearch(StrongBoard* board, SearchClock* clock)
-    : m_pBoard(board), m_pClock(clock), m_nNodeCap(0), m_nStartMoves(0), m_nWinPlies(0) {}
+    : m_pBoard(board), m_pClock(clock), m_nStartMoves(0), m_nWinPlies(0) {}
 
-bool ThreatSearch::Vcf(int attacker, int depth, int* move, long long nodeCap) {
-  m_nNodeCap = nodeCap > 0 ? m_pClock->Nodes() + nodeCap : 0;
+bool ThreatSearch::Vcf(int attacker, int depth, int* move) {
   m_nStartMoves = m_pBoard->Moves();
   return Node(attacker, depth, false, move);
 }
 
-bool ThreatSearch::Vct(int attacker, int depth, int* move, long long nodeCap) {
-  m_nNodeCap = nodeCap > 0 ? m_pClock->Nodes() + nodeCap : 0;
+bool ThreatSearch::Vct(int attacker, int depth, int* move) {
   m_nStartMoves = m_pBoard->Moves();
   return Node(attacker, depth, true, move);
 }
 
-bool ThreatSearch::Exhausted() {
-  return m_pClock->Expired() || (m_nNodeCap > 0 && m_pClock->Nodes() >= m_nNodeCap);
-}
+bool ThreatSearch::Exhausted() { return m_pClock->Capped(); }
 
 void ThreatSearch::NoteWin(int pliesToCome) { m_nWinPlies = m_pBoard->Moves() - m_nStartMoves + pliesToCome; }
 

@@ -17,10 +17,10 @@ class ThreatSearch {
   ThreatSearch(StrongBoard* board, SearchClock* clock);
 
   // Whether attacker, to move, wins by fours within depth of its own moves;
-  // *move is the first. A node cap (0: none) bounds the search beyond the clock.
-  bool Vcf(int attacker, int depth, int* move, long long nodeCap = 0);
+  // *move is the first. The clock's cap bounds it, and its node count counts it.
+  bool Vcf(int attacker, int depth, int* move);
   // The same with threes among the fours; each attacker node first tries a VCF.
-  bool Vct(int attacker, int depth, int* move, long long nodeCap = 0);
+  bool Vct(int attacker, int depth, int* move);
   // Plies from the start to the five of the last win found.
   int WinPlies() const { return m_nWinPlies; }
 
@@ -29,7 +29,6 @@ class ThreatSearch {
 
   StrongBoard* m_pBoard;
   SearchClock* m_pClock;
-  long long m_nNodeCap;
   int m_nStartMoves;
   int m_nWinPlies;
 
