@@ -224,7 +224,7 @@ def play_game(args, opening, first_is_black, log):
                 brain.send("INFO %s %d" % (key, value))
             brain.send("START %d" % args.size)
             if brain.answer(10) != "OK":
-                return finish(brains, index, "no OK to START", log, black_index)
+                return finish(1 - index, "no OK to START", log, black_index)
         for x, y in opening:
             colour = BLACK if len(played) % 2 == 0 else WHITE
             board.put(x, y, colour)
@@ -244,23 +244,23 @@ def play_game(args, opening, first_is_black, log):
             elapsed = time.monotonic() - start
             spent[mover] += elapsed
             if text is None:
-                return finish(brains, mover, "no answer in time", log, black_index)
+                return finish(1 - mover, "no answer in time", log, black_index)
             if args.match > 0 and spent[mover] * 1000 > args.match + args.tolerance:
-                return finish(brains, mover, "match time exceeded", log, black_index)
+                return finish(1 - mover, "match time exceeded", log, black_index)
             cell = parse_cell(text, board)
             if cell is None:
-                return finish(brains, mover, "illegal answer %r" % text, log, black_index)
+                return finish(1 - mover, "illegal answer %r" % text, log, black_index)
             x, y = cell
             if args.rule == 4 and colour == BLACK and is_forbidden(board, x, y):
-                return finish(brains, mover, "forbidden point %d,%d" % (x, y), log, black_index)
+                return finish(1 - mover, "forbidden point %d,%d" % (x, y), log, black_index)
             board.put(x, y, colour)
             played.append((x, y, colour))
             log.append("move %d: %s %d,%d in %.0f ms" % (len(played), "black" if colour == BLACK else "white",
                                                          x, y, elapsed * 1000))
             if makes_five(board, x, y, colour, args.rule):
-                return finish(brains, 1 - mover, "five", log, black_index)
+                return finish(mover, "five", log, black_index)
             if len(played) == args.size * args.size:
-                return finish(brains, None, "full board", log, black_index)
+                return finish(None, "full board", log, black_index)
     finally:
         for brain in brains:
             brain.close()
@@ -285,7 +285,7 @@ def parse_cell(text, board):
     return x, y
 
 
-def finish(brains, winner, reason, log, black_index):
+def finish(winner, reason, log, black_index):
     """The result for brain one: winner is the index of the brain that won,
     or None for a draw."""
     log.append("result: %s (%s); brain one played %s" % (
@@ -381,6 +381,8 @@ def main():
             number = futures[future][2]
             print("game %d: %s (%s)" % (number + 1, {1.0: "win", 0.5: "draw", 0.0: "loss"}[score], reason),
                   flush=True)
+            if len(scores) % 20 == 0 and len(scores) < len(games):
+                print("so far " + summary(scores), flush=True)
     print(summary(scores))
 
 
