@@ -32,9 +32,10 @@ const int kMarginShare = 8;
 const int kFastestMs = 20;
 // A move's time when the manager gives none.
 const int kDefaultTurnMs = 2000;
-// The strong search answers this much before its budget ends (a fifth of it,
-// at most this many milliseconds, and one more).
-const int kMaxMarginMs = 50;
+// The strong search answers an eighth of its budget and this many
+// milliseconds before the budget ends: on a busy machine its last node and
+// the answer's way out were seen to take well over a hundred milliseconds.
+const int kMarginMs = 30;
 // The soft limit is this share of the hard one.
 const int kSoftShare = 3;
 // The strong search's table: without a bound from the manager, and at least.
@@ -477,7 +478,7 @@ SearchLimits GomocupBrain::StrongLimits() const {
   const int budget = MoveBudget();
   SearchLimits limits;
   limits.nHardMs = budget < 0 ? kDefaultTurnMs : budget == 0 && m_nTimeoutTurn == 0 ? kFastestMs : budget;
-  limits.nHardMs = std::max(limits.nHardMs - std::min(limits.nHardMs / 5, kMaxMarginMs) - 1, 1);
+  limits.nHardMs = std::max(limits.nHardMs - limits.nHardMs / kMarginShare - kMarginMs, 1);
   limits.nSoftMs = std::max(limits.nHardMs / kSoftShare, 1);
   return limits;
 }
