@@ -1,0 +1,387 @@
+#!/usr/bin/env python3
+"""Writes the tactics suite: freestyle 15 x 15 positions with a known answer.
+
+Three files, each position proved by the exhaustive threat search below:
+  vcf.txt      the side to move wins by fours (every attacking move a four);
+               the answers are every first move that starts such a win.
+  vct.txt      the side to move wins by threes and fours, and not by fours
+               alone; the answers are every first move that starts such a win.
+  defence.txt  the opponent would win by fours if it moved, the side to move
+               has no win by fours of its own; the answers are every move after
+               which the opponent has no win by fours any more.
+
+The positions come from games of a randomised one-ply player (fixed seeds,
+one a job, so the files are the same on every run with the same options). File format, one position a line:
+
+  <kind> <attacking moves> | <own stones> | <opponent's stones> | <answers>
+
+Stones and answers are cells "x,y" separated by blanks, x the column from
+the left and y the row from the bottom (board index x + 15 * y, as the
+engine takes it); "own" stones belong to the side to move. <attacking moves>
+is the number of the winner's moves up to the five in the shortest win the
+search found (for defence, the opponent's). Lines starting with # are
+comments.
+
+Usage: zqtactics.py [--out DIR] [--seed N] [--vcf N] [--vct N] [--defence N] [--jobs N]
+writes the files of the kinds it is asked for (N > 0); each file names the
+command that made it.
+"""
+
+import argparse
+import multiprocessing
+import os
+import random
+
+N = 15
+DIRS = ((1, 0), (0, 1), (1, 1), (1, -1))
+EMPTY, OWN, OPP = 0, 1, 2
+# The deepest wins searched, in attacking moves, and the cap of one proof's
+# work (cells tried); a position whose search reaches the cap is left out.
+VCF_DEPTH = 8
+VCT_DEPTH = 3
+WORK_CAP = 20000
+VCT_WORK_CAP = 3000
+
+
+class Capped(Exception):
+    pass
+
+
+def _window(cell, dx, dy):
+    x, y = cell % N, cell // N
+    return tuple((y + k * dy) * N + x + k * dx for k in range(-4, 5)
+                 if k and 0 <= x + k * dx < N and 0 <= y + k * dy < N)
+
+
+# The cells within four of each cell along each of its lines, itself left out.
+WINDOWS = [tuple(_window(cell, dx, dy) for dx, dy in DIRS) for cell in range(N * N)]
+
+
+class Board:
+    def __init__(self):
+        self.cells = [EMPTY] * (N * N)
+        self.work = 0  # cells tried by five_cells_after
+
+    def at(self, x, y):
+        return self.cells[y * N + x] if 0 <= x < N and 0 <= y < N else -1
+
+    def run(self, cell, dx, dy, colour):
+        """Length of colour's line through cell along (dx, dy), the cell counted."""
+        x, y = cell % N, cell // N
+        length = 1
+        for sign in (1, -1):
+            cx, cy = x + sign * dx, y + sign * dy
+            while self.at(cx, cy) == colour:
+                length += 1
+                cx, cy = cx + sign * dx, cy + sign * dy
+        return length
+
+    def makes_five(self, cell, colour):
+        """Whether colour on the empty cell lines up five or more."""
+        return any(self.run(cell, dx, dy, colour) >= 5 for dx, dy in DIRS)
+
+    def near(self, cell, reach):
+        """Empty cells within reach of cell along its four lines."""
+        x, y = cell % N, cell // N
+        cells = self.cells
+        return [c for window in WINDOWS[cell] for c in window
+                if cells[c] == EMPTY and max(abs(c % N - x), abs(c // N - y)) <= reach]
+
+    def candidates(self, colour, reach):
+        """Empty cells within reach of colour's stones along their lines."""
+        cells = set()
+        for cell, stone in enumerate(self.cells):
+            if stone == colour:
+                cells.update(self.near(cell, reach))
+        return cells
+
+    def five_cells(self, colour):
+        """The empty cells where colour would line up five."""
+        return {c for c in self.candidates(colour, 4) if self.crowded(c, colour, 4) and self.makes_five(c, colour)}
+
+    def five_cells_after(self, cell, colour):
+        """colour's five cells on the lines of cell once colour stands there."""
+        self.work += 1
+        self.cells[cell] = colour
+        cells = {c for c in self.near(cell, 4) if self.makes_five(c, colour)}
+        self.cells[cell] = EMPTY
+        return cells
+
+    def crowded(self, cell, colour, stones):
+        """Whether some line through cell holds at least stones of colour
+        within four of it: a five cell needs three besides, a double five
+        cell (see double_five_cells) too."""
+        cells = self.cells
+        return any(sum(1 for c in window if cells[c] == colour) >= stones for window in WINDOWS[cell])
+
+    def four_moves(self, colour):
+        """Cells where colour makes a four (a five cell) without making five."""
+        return [c for c in sorted(self.candidates(colour, 4))
+                if self.crowded(c, colour, 3) and not self.makes_five(c, colour) and self.five_cells_after(c, colour)]
+
+    def double_five_cells(self, colour):
+        """Cells where colour would get two five cells at once (an open four
+        or a double four): the threats of its threes."""
+        return {c for c in self.candidates(colour, 4)
+                if self.crowded(c, colour, 3) and not self.makes_five(c, colour) and len(self.five_cells_after(c, colour)) >= 2}
+
+
+class Prover:
+    """Exhaustive threat search for the attacker (OWN or OPP), who moves first.
+
+    The attacker plays only fours (and, with threes, moves that give it a cell
+    of two five cells); the defender answers with every move that could
+    matter: the one block of a four, or against a three every empty cell on
+    the lines through the three's double-five cells within four of them, and
+    every four of its own. Any other defence loses at once, so a proof holds
+    against every defence."""
+
+    def __init__(self, board, attacker, threes):
+        self.cap = VCT_WORK_CAP if threes else WORK_CAP
+        self.board = board
+        self.attacker = attacker
+        self.defender = OWN + OPP - attacker
+        self.threes = threes
+        self.board.work = 0
+
+    def count(self):
+        if self.board.work > self.cap:
+            raise Capped()
+
+    def attack(self, depth):
+        """Whether the attacker, to move, wins within depth attacking moves;
+        the shortest such number, or 0 for no win."""
+        self.count()
+        b = self.board
+        if b.five_cells(self.attacker):
+            return 1
+        if depth <= 1:
+            return 0
+        threats = b.five_cells(self.defender)
+        if len(threats) > 1:
+            return 0
+        moves = sorted(threats) if threats else self.attacking_moves()
+        best = 0
+        for move in moves:
+            plies = self.after_attack(move, depth)
+            if plies and (not best or plies < best):
+                best = plies
+                if best == 2:
+                    break
+        return best
+
+    def attacking_moves(self):
+        moves = self.board.four_moves(self.attacker)
+        if self.threes:
+            moves += sorted(self.three_moves() - set(moves))
+        return moves
+
+    def three_moves(self):
+        """Cells after which the attacker has a cell of two five cells."""
+        b = self.board
+        found = set()
+        for move in b.candidates(self.attacker, 3):
+            b.cells[move] = self.attacker
+            if any(b.crowded(c, self.attacker, 3) and len(b.five_cells_after(c, self.attacker)) >= 2
+                   for c in b.near(move, 4)):
+                found.add(move)
+            b.cells[move] = EMPTY
+            self.count()
+        return found
+
+    def after_attack(self, move, depth):
+        """The attacker has played move (a block, a four or a three): every
+        defence must lose. Attacking moves to the five, or 0."""
+        b = self.board
+        b.cells[move] = self.attacker
+        try:
+            self.count()
+            fives = b.five_cells(self.attacker)
+            if b.five_cells(self.defender):
+                return 0  # the defender lines up five first
+            if len(fives) > 1:
+                return 2
+            if fives:
+                defences = list(fives)
+            else:
+                doubles = b.double_five_cells(self.attacker)
+                if not doubles:
+                    return 0
+                around = set(doubles)
+                for cell in doubles:
+                    around.update(b.near(cell, 4))
+                defences = sorted(around | set(b.four_moves(self.defender)))
+            worst = 0
+            for defence in defences:
+                b.cells[defence] = self.defender
+                plies = self.attack(depth - 1)
+                b.cells[defence] = EMPTY
+                if not plies:
+                    return 0
+                worst = max(worst, plies)
+            return worst + 1
+        finally:
+            b.cells[move] = EMPTY
+
+    def winning_first_moves(self, depth):
+        """Every first move that starts a win within depth, and the shortest win."""
+        if self.board.five_cells(self.attacker) or self.board.five_cells(self.defender):
+            return [], 0
+        wins, best = [], 0
+        for move in self.attacking_moves():
+            plies = self.after_attack(move, depth)
+            if plies:
+                wins.append(move)
+                best = plies if not best else min(best, plies)
+        return wins, best
+
+
+def wins(board, attacker, threes, depth):
+    """The winning first moves and the shortest win's attacking moves, or
+    None when the search reached its cap."""
+    try:
+        return Prover(board, attacker, threes).winning_first_moves(depth)
+    except Capped:
+        return None
+
+
+# --- Positions --------------------------------------------------------------
+
+def random_game(rng, moves):
+    """The positions of a game of a randomised one-ply player, with the side
+    to move of each: each move among the best few cells near the stones by a
+    simple line count, or the block of the opponent's four; the game stops
+    where the side to move could line up five or faces two fives."""
+    board = Board()
+    board.cells[7 * N + 7] = OWN
+    colour = OPP
+    for _ in range(moves - 1):
+        other = OWN + OPP - colour
+        if board.five_cells(colour):
+            return
+        blocks = board.five_cells(other)
+        if len(blocks) > 1:
+            return
+        if blocks:
+            board.cells[blocks.pop()] = colour
+            colour = other
+            yield board, colour
+            continue
+        scored = []
+        for cell in range(N * N):
+            x, y = cell % N, cell // N
+            if board.cells[cell] != EMPTY or not any(board.at(x + dx, y + dy) > 0 for dx in range(-2, 3)
+                                                     for dy in range(-2, 3)):
+                continue
+            score = sum(board.run(cell, dx, dy, colour) ** 2 + board.run(cell, dx, dy, OWN + OPP - colour) ** 2
+                        for dx, dy in DIRS)
+            scored.append((score + rng.random() * 6, cell))
+        scored.sort(reverse=True)
+        board.cells[rng.choice(scored[:3])[1]] = colour
+        colour = OWN + OPP - colour
+        yield board, colour
+
+
+def mover_view(board, mover):
+    """The board with the side to move as OWN."""
+    view = Board()
+    view.cells = [EMPTY if s == EMPTY else OWN if s == mover else OPP for s in board.cells]
+    return view
+
+
+def classify(board, wanted):
+    """(kind, attacking moves, answers) of the position with OWN to move, or
+    None; only the kinds in wanted are looked for."""
+    if board.five_cells(OWN) or board.five_cells(OPP):
+        return None
+    own = wins(board, OWN, False, VCF_DEPTH)
+    if own is None:
+        return None
+    if own[0]:
+        return ("vcf", own[1], own[0]) if "vcf" in wanted else None
+    threat = wins(board, OPP, False, VCF_DEPTH)
+    if threat is None:
+        return None
+    if threat[0]:
+        return defence(board, threat[1]) if "defence" in wanted else None
+    if "vct" not in wanted:
+        return None
+    own = wins(board, OWN, True, VCT_DEPTH)
+    if own and own[0]:
+        return "vct", own[1], own[0]
+    return None
+
+
+def defence(board, plies):
+    """The moves after which the opponent's win by fours is gone."""
+    saving = []
+    candidates = {c for cell, s in enumerate(board.cells) if s != EMPTY for c in board.near(cell, 4)}
+    for move in sorted(candidates):
+        board.cells[move] = OWN
+        after = wins(board, OPP, False, VCF_DEPTH)
+        board.cells[move] = EMPTY
+        if after is None:
+            return None
+        if not after[0]:
+            saving.append(move)
+    if not saving or len(saving) > 6:
+        return None
+    return "defence", plies, saving
+
+
+def cells_text(cells):
+    return " ".join("%d,%d" % (c % N, c // N) for c in cells)
+
+
+def generate(seed, wanted):
+    """Positions of the kinds in wanted (kind: count) from the games of seed."""
+    found = {kind: [] for kind in wanted}
+    seen = set()
+    rng = random.Random(seed)
+    while any(len(found[k]) < wanted[k] for k in wanted):
+        for board, mover in random_game(rng, 40):
+            view = mover_view(board, mover)
+            key = tuple(view.cells)
+            if sum(1 for s in view.cells if s) < 8 or key in seen:
+                continue
+            seen.add(key)
+            result = classify(view, {k for k in wanted if len(found[k]) < wanted[k]})
+            if result is None:
+                continue
+            kind, plies, answers = result
+            own = [c for c, s in enumerate(view.cells) if s == OWN]
+            opp = [c for c, s in enumerate(view.cells) if s == OPP]
+            found[kind].append("%s %d | %s | %s | %s" % (kind, plies, cells_text(own), cells_text(opp),
+                                                         cells_text(answers)))
+    return found
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "..", "tests", "ai", "tactics"))
+    parser.add_argument("--seed", type=int, default=18)
+    parser.add_argument("--vcf", type=int, default=200)
+    parser.add_argument("--vct", type=int, default=10)
+    parser.add_argument("--defence", type=int, default=10)
+    parser.add_argument("--jobs", type=int, default=4, help="seeds seed, seed + 1, ... searched at once")
+    args = parser.parse_args()
+    # Each job takes its share of every kind from a seed of its own; the
+    # files list the jobs' positions in the order of their seeds.
+    shares = [{kind: count // args.jobs + (job < count % args.jobs)
+               for kind, count in (("vcf", args.vcf), ("vct", args.vct), ("defence", args.defence))}
+              for job in range(args.jobs)]
+    with multiprocessing.Pool(args.jobs) as pool:
+        parts = pool.starmap(generate, [(args.seed + job, share) for job, share in enumerate(shares)])
+    os.makedirs(args.out, exist_ok=True)
+    header = ["# " + line if line else "#" for line in __doc__.strip().split("\n")]
+    made = "# made by: zqtactics.py --seed %d --vcf %d --vct %d --defence %d --jobs %d" % (
+        args.seed, args.vcf, args.vct, args.defence, args.jobs)
+    for kind in ("vcf", "vct", "defence"):
+        lines = [line for part in parts for line in part[kind]]
+        if lines:
+            with open(os.path.join(args.out, kind + ".txt"), "w") as f:
+                f.write("\n".join(header + [made] + lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
