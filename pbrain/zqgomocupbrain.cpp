@@ -38,8 +38,10 @@ const int kDefaultTurnMs = 2000;
 const int kMarginMs = 30;
 // The soft limit is this share of the hard one.
 const int kSoftShare = 3;
-// The strong search's table: without a bound from the manager, and at least.
-const size_t kDefaultTableBytes = size_t{64} << 20;
+// The strong search's table: at most (also without a bound from the manager)
+// and at least. Every change of rule clears it, which for a larger table was
+// seen to take the better part of a second on a busy machine.
+const size_t kMaxTableBytes = size_t{32} << 20;
 const size_t kMinTableBytes = size_t{1} << 20;
 // The share in quarters of a move's time that a two-ply search may take; the
 // rest is left to the one-ply search behind it.
@@ -124,7 +126,9 @@ GomocupBrain::GomocupBrain(BrainPlayer player)
       m_Player(player),
       m_pOpponent(nullptr),
       m_pClassic(nullptr),
-      m_pStrong(nullptr) {
+      m_pStrong(nullptr),
+      m_nStrongRule(-1),
+      m_nStrongBlack(-1) {
   std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
   MakeOpponent();
 }
@@ -149,14 +153,16 @@ void GomocupBrain::MakeOpponent() {
     m_pOpponent = new Opponent(m_pClassic);
   } else {
     m_pStrong = new StrongSearch(m_nGridNum, TableBytes());
+    m_nStrongRule = -1;
+    m_nStrongBlack = -1;
   }
 }
 
-// Half of the manager's memory bound goes to the table, at least kMinTableBytes;
-// without a bound, kDefaultTableBytes.
+// Half of the manager's memory bound goes to the table, from kMinTableBytes
+// to kMaxTableBytes; without a bound, kMaxTableBytes.
 size_t GomocupBrain::TableBytes() const {
-  if (m_nMaxMemory <= 0) return kDefaultTableBytes;
-  return std::max(static_cast<size_t>(m_nMaxMemory) / 2, kMinTableBytes);
+  if (m_nMaxMemory <= 0) return kMaxTableBytes;
+  return std::clamp(static_cast<size_t>(m_nMaxMemory) / 2, kMinTableBytes, kMaxTableBytes);
 }
 
 void GomocupBrain::Run(std::istream& in, std::ostream& out) {
@@ -241,6 +247,9 @@ int GomocupBrain::Start(const std::string& args, std::ostream& out) {
     m_nGridNum = size;
     MakeOpponent();
   }
+  // The table is cleared here rather than in the first move, for the brain
+  // black; as white it is cleared once more there.
+  if (m_pStrong) SetStrongRule(0);
   m_bStarted = 1;
   std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
   Answer(out, "OK");
@@ -461,8 +470,17 @@ std::string GomocupBrain::ReportText(const SearchReport& report) {
          " nodes=" + std::to_string(report.nodes) + " ms=" + std::to_string(report.ms);
 }
 
-int GomocupBrain::StrongCell(const unsigned char* board, int blackStone, std::string* message) {
+// Setting the rule clears the strong search's table, so it is set only when
+// it changes: within a game the table keeps what earlier moves taught.
+void GomocupBrain::SetStrongRule(int blackStone) {
+  if (m_nRule == m_nStrongRule && blackStone == m_nStrongBlack) return;
   m_pStrong->SetRule(m_nRule, blackStone);
+  m_nStrongRule = m_nRule;
+  m_nStrongBlack = blackStone;
+}
+
+int GomocupBrain::StrongCell(const unsigned char* board, int blackStone, std::string* message) {
+  SetStrongRule(blackStone);
   const SearchReport report = m_pStrong->Think(board, StrongLimits());
   *message = ReportText(report);
   const int chosen = report.y * m_nGridNum + report.x;
@@ -486,7 +504,7 @@ SearchLimits GomocupBrain::StrongLimits() const {
 // The evaluation of the swap2 position for white (the stones 0), to move.
 bool GomocupBrain::WhiteStandsWorse(const unsigned char* board) {
   if (m_pStrong) {
-    m_pStrong->SetRule(m_nRule, 1);
+    SetStrongRule(1);
     return m_pStrong->Evaluate(board) < 0;
   }
   m_pOpponent->SetRule(m_nRule, 1);

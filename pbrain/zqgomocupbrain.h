@@ -71,6 +71,8 @@ class GomocupBrain {
   // The strong search's move, within StrongLimits.
   int StrongCell(const unsigned char* board, int blackStone, std::string* message);
   SearchLimits StrongLimits() const;
+  // The strong search's rule and black stone, set when they change.
+  void SetStrongRule(int blackStone);
   // The swap2 decision: whether white (the stones 0 of board), to move, stands worse.
   bool WhiteStandsWorse(const unsigned char* board);
   // The strong search's table size under the manager's memory bound.
@@ -113,6 +115,8 @@ class GomocupBrain {
   Opponent* m_pOpponent;    // owned, made for m_nGridNum; the classic player's, else null
   TimedNegaScout* m_pClassic;  // m_pOpponent's engine
   StrongSearch* m_pStrong;     // owned; the strong player's engine, else null
+  int m_nStrongRule;           // the rule and black stone m_pStrong was last given, -1 for none
+  int m_nStrongBlack;
   RenjuReferee m_Referee;   // black's forbidden points outside the search
 };
 
