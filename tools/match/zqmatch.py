@@ -223,7 +223,7 @@ def play_game(args, opening, first_is_black, log):
                                ("max_memory", args.memory), ("rule", args.rule)):
                 brain.send("INFO %s %d" % (key, value))
             brain.send("START %d" % args.size)
-            if brain.answer(10) != "OK":
+            if brain.answer(30) != "OK":
                 return finish(1 - index, "no OK to START", log, black_index)
         for x, y in opening:
             colour = BLACK if len(played) % 2 == 0 else WHITE
