@@ -247,9 +247,13 @@ int GomocupBrain::Start(const std::string& args, std::ostream& out) {
     m_nGridNum = size;
     MakeOpponent();
   }
-  // The table is cleared here rather than in the first move, for the brain
-  // black; as white it is cleared once more there.
-  if (m_pStrong) SetStrongRule(0);
+  // The strong search builds its pattern tables for a rule and a colour of
+  // black the first time they are set (up to a second on a busy machine):
+  // both colours are set here, so that no move pays for it.
+  if (m_pStrong) {
+    SetStrongRule(1);
+    SetStrongRule(0);
+  }
   m_bStarted = 1;
   std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
   Answer(out, "OK");
