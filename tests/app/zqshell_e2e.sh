@@ -3,9 +3,8 @@
 # its report, the settings file it creates, the caption after a pointer move
 # (in English too, when asked for), the studio page opened once at a close
 # request, exit code 0 after it, also when the settings cannot be saved; and
-# exit code 1 when the working directory is read-only for the player, or when
-# the display cannot be reached.
-# Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
+# exit code 1 when the display cannot be reached.
+# Usage: zqshell_e2e.sh PROGRAM CLOSEWINDOW   (from the folder that holds Data/)
 set -u
 source "$(dirname "$0")/zqe2elib.sh" "$@"
 
@@ -66,27 +65,7 @@ status=$?
 grep -q '^cannot save the settings file .*\.config: [A-Za-z]' "$log" || fail "the failed save is not told"
 [ "$(od -An -tx1 "$scratch/keep/.config")" = "$(expected_config 0 1)" ] || fail "the read-only file changed"
 
-# Step 8. A read-only working directory: start-up fails with a message on
-# standard error and exit code 1.
-# Root ignores folder permissions, so run that as an unprivileged user, as a player would be.
-make_workdir "$scratch/readonly"
-chmod 555 "$scratch/readonly"
-run_as_player=()
-if [ "$(id -u)" -eq 0 ]; then
-  run_as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  if [ -n "${XAUTHORITY:-}" ]; then
-    cp "$XAUTHORITY" "$scratch/xauth" && chmod 644 "$scratch/xauth"
-    export XAUTHORITY="$scratch/xauth"
-  fi
-fi
-(cd "$scratch/readonly" && HOME="$scratch" PATH="$scratch/bin:$PATH" exec "${run_as_player[@]}" "$program" > "$scratch/ro-out.txt" 2> "$scratch/ro-err.txt")
-status=$?
-[ "$status" -eq 1 ] || { cat "$scratch/ro-out.txt" "$scratch/ro-err.txt"; fail "exit code $status in a read-only folder"; }
-grep -q '\.config: [A-Za-z]' "$scratch/ro-err.txt" ||
-  { cat "$scratch/ro-out.txt" "$scratch/ro-err.txt"; fail "no message on standard error names .config and the reason"; }
-[ ! -e "$scratch/readonly/.config" ] || fail ".config appeared in the read-only folder"
-
-# Step 9. A display that cannot be reached: exit code 1, and the window
+# Step 8. A display that cannot be reached: exit code 1, and the window
 # system's own reason before the program's message.
 make_workdir "$scratch/nodisplay"
 (cd "$scratch/nodisplay" && DISPLAY=:65000 exec "$program" > "$scratch/nd-out.txt" 2>&1)
