@@ -17,6 +17,10 @@ shared=$(mktemp -d /tmp/zqplayer.XXXXXX)
 chmod 755 "$shared"
 pid=""
 window=""
+# Every wait polls for a state, and ends as soon as it holds; only a fault
+# waits this long (seconds). A loaded machine (a benchmark, tests beside)
+# may take many seconds for what takes a moment on a quiet one.
+patience=60
 display_pid=""
 log="$scratch/out.txt"
 
@@ -44,7 +48,8 @@ own_display() {
   local number=""
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$scratch/display" 2> "$scratch/xvfb.txt" &
   display_pid=$!
-  for _ in $(seq 1 300); do
+  local until=$((SECONDS + patience))
+  while [ $SECONDS -lt $until ]; do
     number=$(sed -n 1p "$scratch/display")
     [ -n "$number" ] && break
     kill -0 "$display_pid" 2>/dev/null || break
@@ -101,7 +106,8 @@ start_game() {
   (cd "$1" && PATH="$shared/bin:$PATH" exec "$program" > "$log" 2>&1) &
   pid=$!
   window=""
-  for _ in $(seq 1 600); do
+  local until=$((SECONDS + patience))
+  while [ $SECONDS -lt $until ]; do
     window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
     [ -n "$window" ] && return 0
     kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
@@ -113,11 +119,12 @@ start_game() {
 # expect_caption TEXT: after a pointer move to (123, 45) the caption reads TEXT.
 expect_caption() {
   local caption=""
+  local until=$((SECONDS + patience))
   xdotool mousemove --window "$window" 123 45
-  for _ in $(seq 1 50); do
+  while [ $SECONDS -lt $until ]; do
     caption=$(xdotool getwindowname "$window")
     [ "$caption" = "$1" ] && return 0
-    sleep 0.1
+    sleep 0.05
   done
   fail "caption is '$caption', not '$1'"
 }
@@ -140,9 +147,9 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # caption shows it there. The game handles input in order, so every click and
 # move sent before has been handled too.
 settle() {
-  local caption=""
+  local caption="" until=$((SECONDS + patience))
   xdotool mousemove --window "$window" "$1" "$2"
-  for _ in $(seq 1 250); do
+  while [ $SECONDS -lt $until ]; do
     caption=$(xdotool getwindowname "$window")
     [[ "$caption" == *"[$1,$2]"* ]] && return 0
     sleep 0.02
@@ -154,16 +161,17 @@ settle() {
 # pointer parked at the script's park_spot (one pixel apart from the last
 # time, so the caption changes) once all input so far is handled: as soon as
 # the command CHECK succeeds, or without one, once the picture has stayed the
-# same for longer than a frame. After 10 s the last picture is left for the
+# same for longer than a frame. After $patience seconds the last picture is left for the
 # caller's own check to judge.
 parked=0
 screenshot() {
-  local name=$1 x y
+  local name=$1 x y until
   shift
   read -r x y <<< "$(park_spot)"
   parked=$((1 - parked))
   settle $((x - parked)) "$y"
-  for _ in $(seq 1 50); do
+  until=$((SECONDS + patience))
+  while [ $SECONDS -lt $until ]; do
     helper grab "$window" "$shot-$name.bmp" || fail "cannot read the window"
     if [ $# -gt 0 ]; then
       "$@" && return 0

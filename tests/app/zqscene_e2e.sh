@@ -21,9 +21,9 @@ park_spot() { at 1.32 0.01; }
 
 # resize W H: the window's client area becomes W x H, and the game has seen it.
 resize() {
-  local now=""
+  local now="" until=$((SECONDS + patience))
   xdotool windowsize "$window" "$1" "$2"
-  for _ in $(seq 1 250); do
+  while [ $SECONDS -lt $until ]; do
     now=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { sub("x", " ", $2); print $2 }')
     [ "$now" = "$1 $2" ] && break
     sleep 0.02
