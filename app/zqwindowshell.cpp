@@ -84,8 +84,7 @@ void OpenStudioPage() {
 // Loads the icon from the data folder, if there is one; without it the window
 // manager's default icon stays.
 void SetWindowIcon() {
-  std::string iconFile;
-  if (!ToNativePath(DataPath(kIconFile), &iconFile)) return;
+  const std::string iconFile = ToNativePath(DataPath(kIconFile));
   FREE_IMAGE_FORMAT format = FreeImage_GetFileType(iconFile.c_str(), 0);
   if (format == FIF_UNKNOWN) return;
   FIBITMAP* loaded = FreeImage_Load(format, iconFile.c_str(), 0);
