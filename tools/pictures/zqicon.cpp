@@ -52,7 +52,7 @@ Layout LayoutFor(float side) {
   return l;
 }
 
-float Inside(float distance) { return distance <= 0.0f ? 1.0f : 0.0f; }
+bool Inside(float distance) { return distance <= 0.0f; }
 
 float TileDistance(const Layout& l, float x, float y) {
   const float centre = 0.5f * (l.tileMin + l.tileMax), half = 0.5f * (l.tileMax - l.tileMin);
