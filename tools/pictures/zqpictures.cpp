@@ -1,5 +1,7 @@
 // Paints the game's three picture sheets into a Data folder:
 //   zqpictures <data folder> <brush font>
+// or the icons: the window's icon file and a desktop icon theme's sizes:
+//   zqpictures --icons <icon file> <theme folder> <name>
 // The output depends on nothing but this program and the font file.
 
 #include <FreeImage.h>
@@ -9,11 +11,19 @@
 #include <string>
 
 #include "gfx/zqsheetlayout.h"
+#include "tools/pictures/zqicon.h"
 #include "tools/pictures/zqsheets.h"
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--icons") {
+    FreeImage_Initialise(FALSE);
+    const int written = ZQ::Pictures::WriteIcons(argv[2], argv[3], argv[4]);
+    FreeImage_DeInitialise();
+    return written ? 0 : 1;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <data folder> <brush font>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <data folder> <brush font>\n       %s --icons <icon file> <theme folder> <name>\n",
+                 argv[0], argv[0]);
     return 2;
   }
   FreeImage_Initialise(FALSE);
