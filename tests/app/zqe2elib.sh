@@ -102,8 +102,10 @@ unset LANGUAGE
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # start_game DIR: runs the game in DIR and waits for its window ($pid, $window).
+# The game's PATH is GAME_PATH when set (the script's own stays as it is),
+# else the stand-in opener's folder before the script's PATH.
 start_game() {
-  (cd "$1" && PATH="$shared/bin:$PATH" exec "$program" > "$log" 2>&1) &
+  (cd "$1" && PATH="${GAME_PATH:-$shared/bin:$PATH}" exec "$program" > "$log" 2>&1) &
   pid=$!
   window=""
   local until=$((SECONDS + patience))
@@ -114,6 +116,12 @@ start_game() {
     sleep 0.05
   done
   fail "no window appeared"
+}
+
+# wait_for_file FILE: until FILE exists, or patience runs out.
+wait_for_file() {
+  local until=$((SECONDS + patience))
+  while [ ! -e "$1" ] && [ $SECONDS -lt $until ]; do sleep 0.05; done
 }
 
 # expect_caption TEXT: after a pointer move to (123, 45) the caption reads TEXT.

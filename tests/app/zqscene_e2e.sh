@@ -10,7 +10,8 @@ source "$(dirname "$0")/zqe2elib.sh" "$@"
 width=800
 height=600
 
-# at LX LY: the client pixel of a point of the scene given in layer units.
+# at LX LY: the client pixel of a point of the scene given in layer units, in
+# the scene's viewport as the game places it.
 at() { helper point "$width" "$height" "$1" "$2"; }
 click_at() { click $(at "$1" "$2"); }
 # click_cell X Y: a click on board intersection (X, Y), x from the left, y from the bottom.

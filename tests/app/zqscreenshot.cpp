@@ -20,8 +20,7 @@
 //       "column row": the client pixel of board intersection (X, Y), x from the
 //       left, y from the bottom.
 //
-// The game shows its 4:3 scene in the largest centred viewport of whole 4 x 3
-// pixel blocks; the geometry follows from the client area's size.
+// The scene and the board lie where the game's own headers place them.
 #include <FreeImage.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -36,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/zqsceneviewport.h"
 #include "gfx/zqsheetlayout.h"
 
 namespace {
@@ -132,14 +132,13 @@ const char* Classify(const Rgb& c) {
   return "board";
 }
 
-// The client pixel (column, row from the top) of a point in layer units.
+// The client pixel (column, row from the top) of a point in layer units, in
+// the scene's viewport as the game places it.
 void LayerPixel(int width, int height, double lx, double ly, int* column, int* row) {
-  const int block = std::min(width / 4, height / 3);
-  const int size = 3 * block;
-  const int left = (width - 4 * block) / 2;
-  const int top = height - (height - size) / 2 - size;
-  *column = static_cast<int>(std::lround(left + lx * size));
-  *row = static_cast<int>(std::lround(top + (1 - ly) * size));
+  const ZQ::Viewport scene = ZQ::SceneViewport(width, height);
+  const int top = height - scene.y - scene.height;
+  *column = static_cast<int>(std::lround(scene.x + lx * scene.height));
+  *row = static_cast<int>(std::lround(top + (1 - ly) * scene.height));
 }
 
 double IntersectionX(int x) { return ZQ::BoardLayout::kFirstLineX + x * ZQ::BoardLayout::kPitch; }
