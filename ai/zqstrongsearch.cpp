@@ -324,7 +324,10 @@ int StrongSearch::GenerateMoves(int ply, int tableMove, int cap) {
     moves[count++] = Move{cell, OrderKey(stone, cell, ply, tableMove)};
   }
   const int kept = defend ? count : std::min(count, cap);
-  std::partial_sort(moves, moves + kept, moves + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+  // Ties go to the earlier cell, so the order does not depend on the sort.
+  std::partial_sort(moves, moves + kept, moves + count, [](const Move& a, const Move& b) {
+    return a.key > b.key || (a.key == b.key && a.cell < b.cell);
+  });
   return kept;
 }
 

@@ -48,8 +48,6 @@ class StrongSearch {
   void RequestStop();  // thread-safe: a running Think returns its best so far within a few ms
   int Evaluate(const unsigned char* board) const;  // static value for the stones 0
 
-  int GridNum() const { return m_nGridNum; }
-
  private:
   static constexpr int kMaxPly = 64;
   static constexpr int kMaxBranch = 20;      // quiet moves tried at an inner node

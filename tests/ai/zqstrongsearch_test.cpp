@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RenjuCase{"Overline", Line(0, 2, 7, 1, 0, 3) + Line(0, 6, 7, 1, 0, 2) + kFarWhite, {5, 7}}));
 
 // Node-limited thinks repeat exactly: a fresh engine and one that played
-// before give the same answers, to the node.
+// before give the same answers, to the node, on every machine. A change to
+// the search's choices changes the recorded checksum on purpose.
 uint64_t Checksum(ZQ::StrongSearch* search) {
   const Stones positions[] = {
       Stones{{7, 7, 1}},
@@ -112,6 +113,7 @@ TEST(StrongSearch, NodeLimitedThinksRepeat) {
   ZQ::StrongSearch first(ZQ_GRID_NUM, 1 << 20);
   ZQ::StrongSearch second(ZQ_GRID_NUM, 1 << 20);
   const uint64_t sum = Checksum(&first);
+  EXPECT_EQ(16212535626485886249u, sum);
   EXPECT_EQ(sum, Checksum(&second));
   EXPECT_EQ(sum, Checksum(&first));
 }
