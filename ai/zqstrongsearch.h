@@ -1,0 +1,96 @@
+// The strong opponent: threat-space search (wins by fours, then by threes)
+// under an iterative-deepening principal-variation search, within a time and
+// node budget. It plays the side whose stones are 0 on any board from
+// ZQ_MIN_GRID_NUM to ZQ_MAX_GRID_NUM under any GameRule.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+#include "ai/zqboard.h"
+#include "ai/zqsearchclock.h"
+#include "ai/zqstrongboard.h"
+#include "ai/zqstrongtable.h"
+#include "ai/zqthreatsearch.h"
+
+namespace ZQ {
+
+constexpr int kStrongWinValue = 30000;     // a five on the board (mate scores are kStrongWinValue - ply)
+constexpr int kStrongProvenValue = 29000;  // |value| >= this: a forced win/loss was proven
+
+struct SearchLimits {
+  int nSoftMs = 0;          // after this no new iteration starts (0: none)
+  int nHardMs = 0;          // never returns later than this (0: none)
+  long long nMaxNodes = 0;  // 0: none; a node or depth limit makes Think deterministic
+  int nMaxDepth = 0;        // 0: the engine's own maximum
+};
+
+struct SearchReport {
+  int x = -1, y = -1;  // the chosen cell; -1 when the board has no empty cell
+  int value = 0;       // from the mover's side
+  int depth = 0;       // the last completed iteration
+  long long nodes = 0;
+  int ms = 0;
+};
+
+class StrongSearch {
+ public:
+  StrongSearch(int gridNum, size_t tableBytes);
+  StrongSearch(const StrongSearch&) = delete;
+  StrongSearch& operator=(const StrongSearch&) = delete;
+
+  void SetRule(int rule, int blackStone);  // a GameRule; under renju the stone value (0 or 1) of black
+  void SetTableBytes(size_t bytes);        // resizes (and clears) the table
+  void NewGame();                          // clears table, killers, history
+  // board: gridNum*gridNum bytes as the classic opponent takes it (0 = the mover's stones,
+  // 1 = the opponent's, ZQ_CELL_EMPTY), index x + y*gridNum. Writes nothing into board.
+  SearchReport Think(const unsigned char* board, const SearchLimits& limits);
+  void RequestStop();  // thread-safe: a running Think returns its best so far within a few ms
+  int Evaluate(const unsigned char* board) const;  // static value for the stones 0
+
+ private:
+  static constexpr int kMaxPly = 64;
+  static constexpr int kMaxBranch = 20;      // quiet moves tried at an inner node
+  static constexpr int kMaxRootBranch = 40;  // and at the root
+
+  struct Move {
+    int cell;
+    int key;  // ordering: higher first
+  };
+
+  int m_nGridNum;
+  int m_nRule;
+  int m_nBlackStone;
+  std::atomic<bool> m_bStop;
+  SearchClock m_Clock;
+  StrongTable m_Table;
+  StrongBoard m_Board;
+  mutable StrongBoard m_EvalBoard;  // Evaluate's own, so it never disturbs a search's board
+  ThreatSearch m_Threats;
+  bool m_bAborted;
+  int m_Killers[kMaxPly][2];
+  int m_History[2][StrongBoard::kMaxCells];
+  Move m_Moves[kMaxPly][ZQ_MAX_CELL_NUM];
+  bool m_RootLosing[StrongBoard::kMaxCells];  // root moves after which the opponent wins by threats
+
+  // The answers that need no search; false when there is none.
+  bool ObviousMove(SearchReport* report);
+  bool ThreatWin(const SearchLimits& limits, SearchReport* report);
+  void Deepen(const SearchLimits& limits, SearchReport* report);
+  // Marks the root moves that leave the opponent a win by threats.
+  void RefuteThreats(const SearchLimits& limits);
+  // Caps the next threat search at 1/share of the budget.
+  void SetThreatCap(const SearchLimits& limits, int share);
+  // One iteration at the root; the best move and value when it completed
+  // at least its first move.
+  bool SearchRoot(int depth, int* bestCell, int* bestValue);
+  int Search(int depth, int alpha, int beta, int ply);
+  int Horizon(int ply);
+  // The moves of the side to move at ply, best first, into m_Moves[ply].
+  int GenerateMoves(int ply, int tableMove, int cap);
+  int OrderKey(int stone, int cell, int ply, int tableMove) const;
+  void RewardMove(int stone, int cell, int depth, int ply);
+  void Report(int cell, int value, SearchReport* report) const;
+};
+
+}  // namespace ZQ
