@@ -18,6 +18,7 @@ namespace ZQ {
 namespace {
 
 const wchar_t kConfigPath[] = L".config";
+const wchar_t kLevelPath[] = L".level";
 // Where the layers see the pointer when a press ends without a click.
 const float kNowhere = -1.0f;
 
@@ -78,6 +79,8 @@ int KarvoMain::Init(int width, int height) {
   } else {
     return 0;
   }
+  // A level file that cannot be read means classic, without a word.
+  m_pConfig->LoadLevel(kLevelPath);
   // Step 3. The layers.
   if (!m_pGameLayer->Init()) return 0;
   if (!m_pUILayer->Init()) return 0;
@@ -90,7 +93,10 @@ int KarvoMain::Shutdown() {
   m_pGameLayer->Release();
   // Settings that could not be read are not written over with the defaults;
   // a save that fails has said why.
-  if (m_bSaveSettings) m_pConfig->Save(kConfigPath);
+  if (m_bSaveSettings) {
+    m_pConfig->Save(kConfigPath);
+    m_pConfig->SaveLevel(kLevelPath);
+  }
   if (m_bSettingsLost) {
     DiagError(L"the choices of this game could not be kept: the settings file %ls cannot be used \n",
               DataPath(kConfigPath).c_str());

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,25 @@ TEST_F(KarvoMainSettings, ASaveThatFailsAtTheEndSaysWhy) {
   m_Capture.Clear();
   EXPECT_EQ(1, m_App.Shutdown()) << "the game itself ended well";
   EXPECT_EQ(L"cannot save the settings file " + path + L": Permission denied \n", m_Capture.Text());
+}
+
+// The level is read at start-up from its file beside the settings and
+// written back there at the end, the settings file keeping its 16 bytes.
+TEST_F(KarvoMainSettings, TheLevelIsKeptBesideTheSettings) {
+  ASSERT_TRUE(m_Context.Ok()) << "needs a display";
+  UseSettings("/zqkarvo/.config", true);
+  ASSERT_EQ(0, mkdir((m_Dir.Path() + "/zqkarvo").c_str(), 0700));
+  std::ofstream(m_Dir.Path() + "/zqkarvo/.level") << std::string("zqlv\2", 5);
+  ASSERT_EQ(1, m_App.Init(800, 600));
+  EXPECT_EQ(ZQ::kLevelMaster, ZQ::ConfigInfo::GetSingleton()->m_nLevel);
+  ZQ::ConfigInfo::GetSingleton()->m_nLevel = ZQ::kLevelAdvanced;
+  EXPECT_EQ(1, m_App.Shutdown());
+  EXPECT_EQ(L"", m_Capture.Text());
+  std::ifstream level(m_Dir.Path() + "/zqkarvo/.level", std::ios::binary);
+  EXPECT_EQ(std::string("zqlv\1", 5), std::string(std::istreambuf_iterator<char>(level), {}));
+  struct stat info;
+  ASSERT_EQ(0, stat((m_Dir.Path() + "/zqkarvo/.config").c_str(), &info));
+  EXPECT_EQ(16, info.st_size);
 }
 
 TEST(KarvoMain, CreatesAndRegistersItsFourObjects) {
