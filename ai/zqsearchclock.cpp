@@ -1,0 +1,43 @@
+#include "ai/zqsearchclock.h"
+
+namespace ZQ {
+
+void SearchClock::Start(int softMs, int hardMs, long long maxNodes, const std::atomic<bool>* stop) {
+  m_Start = std::chrono::steady_clock::now();
+  m_nSoftMs = softMs;
+  m_nHardMs = hardMs;
+  m_nMaxNodes = maxNodes;
+  m_nNodes = 0;
+  m_nUntilCheck = 0;
+  m_bExpired = false;
+  m_pStop = stop;
+}
+
+int SearchClock::ElapsedMs() const {
+  const auto elapsed = std::chrono::steady_clock::now() - m_Start;
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+bool SearchClock::Expired() {
+  ++m_nNodes;
+  if (m_bExpired) return true;
+  // The node budget is exact, so a node-limited search is repeatable.
+  if (m_nMaxNodes > 0 && m_nNodes >= m_nMaxNodes) m_bExpired = true;
+  if (--m_nUntilCheck <= 0) {
+    m_nUntilCheck = kCheckEvery;
+    m_bExpired = m_bExpired || CheckNow();
+  }
+  return m_bExpired;
+}
+
+bool SearchClock::CheckNow() {
+  if (m_pStop && m_pStop->load(std::memory_order_relaxed)) return true;
+  return m_nHardMs > 0 && ElapsedMs() >= m_nHardMs - kHardMarginMs;
+}
+
+bool SearchClock::MayDeepen() {
+  if (m_bExpired || CheckNow()) return false;
+  return m_nSoftMs <= 0 || ElapsedMs() < m_nSoftMs;
+}
+
+}  // namespace ZQ

@@ -1,0 +1,44 @@
+// When a search must stop: a soft deadline after which no new iteration
+// starts, a hard deadline it never passes, a node budget and a stop flag that
+// another thread may raise. The hot loops ask Expired() at every node; it
+// reads the clock only every kCheckEvery calls, so a check costs a counter.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+
+namespace ZQ {
+
+class SearchClock {
+ public:
+  // Starts the clock now. A limit of 0 is no limit; stop may be raised by
+  // another thread at any time.
+  void Start(int softMs, int hardMs, long long maxNodes, const std::atomic<bool>* stop);
+
+  // Counts one node; true once the hard deadline, the node budget or the stop
+  // flag says the search must unwind. Stays true until the next Start.
+  bool Expired();
+  // Whether a new iteration may begin: none once the soft deadline has passed.
+  bool MayDeepen();
+  long long Nodes() const { return m_nNodes; }
+  int ElapsedMs() const;
+
+ private:
+  static constexpr int kCheckEvery = 256;
+  // The hard deadline is kept this far off, for the unwinding after the
+  // last check.
+  static constexpr int kHardMarginMs = 3;
+
+  std::chrono::steady_clock::time_point m_Start;
+  int m_nSoftMs = 0;
+  int m_nHardMs = 0;
+  long long m_nMaxNodes = 0;
+  long long m_nNodes = 0;
+  int m_nUntilCheck = 0;
+  bool m_bExpired = false;
+  const std::atomic<bool>* m_pStop = nullptr;
+
+  bool CheckNow();
+};
+
+}  // namespace ZQ

@@ -1,0 +1,67 @@
+// The strong opponent: threat-space search (wins by fours, then by threes)
+// under an iterative-deepening principal-variation search, within a time and
+// node budget. It plays the side whose stones are 0 on any board from
+// ZQ_MIN_GRID_NUM to ZQ_MAX_GRID_NUM under any GameRule.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+#include "ai/zqboard.h"
+#include "ai/zqeveluation.h"
+#include "ai/zqrenju.h"
+#include "ai/zqsearchclock.h"
+
+namespace ZQ {
+
+constexpr int kStrongWinValue = 30000;     // a five on the board (mate scores are kStrongWinValue - ply)
+constexpr int kStrongProvenValue = 29000;  // |value| >= this: a forced win/loss was proven
+
+struct SearchLimits {
+  int nSoftMs = 0;          // after this no new iteration starts (0: none)
+  int nHardMs = 0;          // never returns later than this (0: none)
+  long long nMaxNodes = 0;  // 0: none; a node or depth limit makes Think deterministic
+  int nMaxDepth = 0;        // 0: the engine's own maximum
+};
+
+struct SearchReport {
+  int x = -1, y = -1;  // the chosen cell; -1 when the board has no empty cell
+  int value = 0;       // from the mover's side
+  int depth = 0;       // the last completed iteration
+  long long nodes = 0;
+  int ms = 0;
+};
+
+class StrongSearch {
+ public:
+  StrongSearch(int gridNum, size_t tableBytes);
+  StrongSearch(const StrongSearch&) = delete;
+  StrongSearch& operator=(const StrongSearch&) = delete;
+
+  void SetRule(int rule, int blackStone);  // a GameRule; under renju the stone value (0 or 1) of black
+  void SetTableBytes(size_t bytes);        // resizes (and clears) the table
+  void NewGame();                          // clears table, killers, history
+  // board: gridNum*gridNum bytes as the classic opponent takes it (0 = the mover's stones,
+  // 1 = the opponent's, ZQ_CELL_EMPTY), index x + y*gridNum. Writes nothing into board.
+  SearchReport Think(const unsigned char* board, const SearchLimits& limits);
+  void RequestStop();  // thread-safe: a running Think returns its best so far within a few ms
+  int Evaluate(const unsigned char* board) const;  // static value for the stones 0
+
+  int GridNum() const { return m_nGridNum; }
+
+ private:
+  int m_nGridNum;
+  int m_nRule;
+  int m_nBlackStone;
+  size_t m_nTableBytes;
+  std::atomic<bool> m_bStop;
+  SearchClock m_Clock;
+  mutable Eveluation m_Eveluation;
+  RenjuReferee m_Referee;
+  unsigned char m_Board[ZQ_MAX_CELL_NUM];
+
+  bool IsPlayable(int cell, int stone);
+  bool MakesFive(int cell, int stone);
+};
+
+}  // namespace ZQ
