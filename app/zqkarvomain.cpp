@@ -105,6 +105,9 @@ int KarvoMain::Shutdown() {
 }
 
 void KarvoMain::Render() {
+  // The frame's update first: a reply that the computer found since the
+  // last frame goes on the board, and a dialog it brings is dimmed under at once.
+  if (GameLayer* game = GameLayer::GetSingleton()) game->Update();
   glColor4fv(m_pUILayer && m_pUILayer->HasModalDialog() ? kDimColour : kFullColour);
   if (m_pGameLayer) m_pGameLayer->Render();
   if (m_pUILayer) m_pUILayer->Render();

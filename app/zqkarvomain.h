@@ -35,7 +35,8 @@ class KarvoMain : public Singleton<KarvoMain> {
   // Init read (or says that they could not be kept, in an installed game that
   // played without them); 1, the game itself having ended well.
   int Shutdown();
-  // Both layers, in full colour or, while the UI layer shows a modal dialog,
+  // The game's update (a reply the computer found goes on the board), then
+  // both layers, in full colour or, while the UI layer shows a modal dialog,
   // in the dim grey (which the dialogs and the pointer draw over in full
   // colour), from the frame that first shows the dialog on.
   virtual void Render();

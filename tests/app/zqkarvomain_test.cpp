@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -439,6 +440,37 @@ TEST_F(KarvoMainSettings, TheLevelIsKeptBesideTheSettings) {
   EXPECT_EQ(std::string("zqlv\1", 5), std::string(std::istreambuf_iterator<char>(level), {}));
   struct stat info;
   ASSERT_EQ(0, stat((m_Dir.Path() + "/zqkarvo/.config").c_str(), &info));
+  EXPECT_EQ(16, info.st_size);
+}
+
+// Closing the window while the computer thinks: the think ends and the
+// settings, level included, are saved as at any other close. How long the
+// close takes is measured, not judged: the benchmark's business.
+TEST(KarvoMainScene, ClosingDuringAThinkEndsItAndKeepsTheSettings) {
+  ZQTest::RunningGame running;
+  ASSERT_TRUE(running.Ready());
+  ZQ::KarvoMain& app = running.App();
+  ZQ::ConfigInfo::GetSingleton()->m_nLevel = ZQ::kLevelMaster;
+  ZQ::UILayer::GetSingleton()->OnStart(nullptr);
+  uint16_t px, py;
+  ZQTest::RunningGame::IntersectionPixel(7, 7, &px, &py);
+  app.OnMouseMove(px, py);
+  app.OnMouseDown(0);
+  app.OnMouseUp(0);
+  ZQ::GameLayer* game = ZQ::GameLayer::GetSingleton();
+  // No frame has fetched the reply, so the think is still on, whether or
+  // not the search has answered yet.
+  ASSERT_EQ(1, game->IsThinking());
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(1, app.Shutdown());
+  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  RecordProperty("close_during_think_us", static_cast<int>(us.count()));
+  EXPECT_EQ(0, game->IsThinking());
+  std::ifstream level(".level", std::ios::binary);
+  EXPECT_EQ(std::string("zqlv\2", 5), std::string(std::istreambuf_iterator<char>(level), {}));
+  struct stat info;
+  ASSERT_EQ(0, stat(".config", &info));
   EXPECT_EQ(16, info.st_size);
 }
 
