@@ -81,6 +81,7 @@ int KarvoMain::Init(int width, int height) {
   }
   // A level file that cannot be read means classic, without a word.
   m_pConfig->LoadLevel(kLevelPath);
+  m_nLevelRead = m_pConfig->m_nLevel;
   // Step 3. The layers.
   if (!m_pGameLayer->Init()) return 0;
   if (!m_pUILayer->Init()) return 0;
@@ -93,9 +94,12 @@ int KarvoMain::Shutdown() {
   m_pGameLayer->Release();
   // Settings that could not be read are not written over with the defaults;
   // a save that fails has said why.
+  // The level file is written only for a level changed in this run: a
+  // player who keeps to classic finds no new file, nor a new message where
+  // the folder takes none.
   if (m_bSaveSettings) {
     m_pConfig->Save(kConfigPath);
-    m_pConfig->SaveLevel(kLevelPath);
+    if (m_pConfig->m_nLevel != m_nLevelRead) m_pConfig->SaveLevel(kLevelPath);
   }
   if (m_bSettingsLost) {
     DiagError(L"the choices of this game could not be kept: the settings file %ls cannot be used \n",

@@ -443,6 +443,18 @@ TEST_F(KarvoMainSettings, TheLevelIsKeptBesideTheSettings) {
   EXPECT_EQ(16, info.st_size);
 }
 
+// A run that leaves the level as it found it writes no level file: a classic
+// player's folder holds .config alone, as it always did.
+TEST_F(KarvoMainSettings, AnUnchangedLevelWritesNoFile) {
+  ASSERT_TRUE(m_Context.Ok()) << "needs a display";
+  UseSettings("/.config", false);
+  ASSERT_EQ(1, m_App.Init(800, 600));
+  EXPECT_EQ(1, m_App.Shutdown());
+  EXPECT_EQ(L"", m_Capture.Text());
+  EXPECT_TRUE(std::ifstream(m_Dir.Path() + "/.config").good());
+  EXPECT_FALSE(std::ifstream(m_Dir.Path() + "/.level").good());
+}
+
 // Closing the window while the computer thinks: the think ends and the
 // settings, level included, are saved as at any other close. How long the
 // close takes is measured, not judged: the benchmark's business.
