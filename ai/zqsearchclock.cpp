@@ -35,6 +35,20 @@ bool SearchClock::CheckNow() {
   return m_nHardMs > 0 && ElapsedMs() >= m_nHardMs - kHardMarginMs;
 }
 
+void SearchClock::SetCap(long long nodes, int ms) {
+  m_nCapNodes = nodes > 0 ? m_nNodes + nodes : 0;
+  m_nCapMs = ms;
+  m_bCapped = false;
+}
+
+bool SearchClock::Capped() {
+  if (Expired()) return true;
+  if (m_nCapNodes > 0 && m_nNodes >= m_nCapNodes) m_bCapped = true;
+  // Expired() has just read the clock when its countdown restarted.
+  if (m_nCapMs > 0 && m_nUntilCheck == kCheckEvery && ElapsedMs() >= m_nCapMs) m_bCapped = true;
+  return m_bCapped;
+}
+
 bool SearchClock::MayDeepen() {
   if (m_bExpired || CheckNow()) return false;
   return m_nSoftMs <= 0 || ElapsedMs() < m_nSoftMs;

@@ -20,6 +20,10 @@ class SearchClock {
   bool Expired();
   // Whether a new iteration may begin: none once the soft deadline has passed.
   bool MayDeepen();
+  // A budget for one part of the search: nodes from now and milliseconds
+  // from the start (0: none). Capped() is Expired() within it.
+  void SetCap(long long nodes, int ms);
+  bool Capped();
   long long Nodes() const { return m_nNodes; }
   int ElapsedMs() const;
 
@@ -36,6 +40,9 @@ class SearchClock {
   long long m_nNodes = 0;
   int m_nUntilCheck = 0;
   bool m_bExpired = false;
+  long long m_nCapNodes = 0;
+  int m_nCapMs = 0;
+  bool m_bCapped = false;
   const std::atomic<bool>* m_pStop = nullptr;
 
   bool CheckNow();

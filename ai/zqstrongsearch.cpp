@@ -1,84 +1,315 @@
 #include "ai/zqstrongsearch.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/zqdiag.h"
 
 namespace ZQ {
 
+namespace {
+
+constexpr int kInfinity = kStrongWinValue + 1;
+constexpr int kDefaultMaxDepth = 40;
+// Fours tried by the VCF at the root, and at the search's horizon.
+constexpr int kRootVcfDepth = 40;
+constexpr int kHorizonVcfDepth = 6;
+// Threats (fours and threes) tried by the VCT at the root.
+constexpr int kRootVctDepth = 8;
+// The root's threat searches take a budget's 1/share each, or this many
+// nodes when nothing limits the search.
+constexpr int kVcfShare = 10;
+constexpr int kVctShare = 5;
+constexpr long long kThreatNodesUnlimited = 200000;
+
+// Mate values count plies from the root; the table keeps them from the node.
+int ToTable(int value, int ply) {
+  return value >= kStrongProvenValue ? value + ply : value <= -kStrongProvenValue ? value - ply : value;
+}
+int FromTable(int value, int ply) {
+  return value >= kStrongProvenValue ? value - ply : value <= -kStrongProvenValue ? value + ply : value;
+}
+
+}  // namespace
+
 StrongSearch::StrongSearch(int gridNum, size_t tableBytes)
     : m_nGridNum(gridNum),
       m_nRule(RuleFreestyle),
       m_nBlackStone(0),
-      m_nTableBytes(tableBytes),
       m_bStop(false),
-      m_Eveluation(gridNum) {
+      m_Table(tableBytes),
+      m_Threats(&m_Board, &m_Clock),
+      m_bAborted(false) {
   ZQ_ASSERT(gridNum >= ZQ_MIN_GRID_NUM && gridNum <= ZQ_MAX_GRID_NUM);
-  std::memset(m_Board, ZQ_CELL_EMPTY, sizeof(m_Board));
+  m_Board.Reset(gridNum, m_nRule, m_nBlackStone);
+  NewGame();
 }
 
 void StrongSearch::SetRule(int rule, int blackStone) {
   m_nRule = rule;
   m_nBlackStone = blackStone;
-  m_Eveluation.SetRule(rule, blackStone);
+  m_Board.Reset(m_nGridNum, rule, blackStone);
+  m_Table.Clear();
 }
 
-void StrongSearch::SetTableBytes(size_t bytes) { m_nTableBytes = bytes; }
+void StrongSearch::SetTableBytes(size_t bytes) { m_Table.Resize(bytes); }
 
-void StrongSearch::NewGame() {}
+void StrongSearch::NewGame() {
+  m_Table.Clear();
+  std::memset(m_Killers, -1, sizeof(m_Killers));
+  std::memset(m_History, 0, sizeof(m_History));
+}
 
 void StrongSearch::RequestStop() { m_bStop.store(true, std::memory_order_relaxed); }
 
-int StrongSearch::Evaluate(const unsigned char* board) const { return m_Eveluation.Assess(board, 0); }
-
-bool StrongSearch::IsPlayable(int cell, int stone) {
-  if (m_Board[cell] != ZQ_CELL_EMPTY) return false;
-  if (m_nRule != RuleRenju || stone != m_nBlackStone) return true;
-  m_Referee.Load(m_Board, m_nGridNum);
-  return !m_Referee.IsForbidden(cell, stone);
-}
-
-bool StrongSearch::MakesFive(int cell, int stone) {
-  m_Board[cell] = static_cast<unsigned char>(stone);
-  const bool five = m_Eveluation.Assess(m_Board, stone) == ZQ_WIN_SCORE;
-  m_Board[cell] = ZQ_CELL_EMPTY;
-  return five;
+int StrongSearch::Evaluate(const unsigned char* board) const {
+  m_EvalBoard.Reset(m_nGridNum, m_nRule, m_nBlackStone);
+  m_EvalBoard.Load(board);
+  return m_EvalBoard.Evaluate(0);
 }
 
 SearchReport StrongSearch::Think(const unsigned char* board, const SearchLimits& limits) {
+  // Step 1. The position, the clock, and what earlier searches taught.
   SearchReport report;
-  const int cells = m_nGridNum * m_nGridNum;
-  std::memcpy(m_Board, board, cells);
   m_Clock.Start(limits.nSoftMs, limits.nHardMs, limits.nMaxNodes, &m_bStop);
-  int best = -1, bestValue = 0, block = -1;
-  for (int cell = 0; cell < cells; ++cell) {
-    if (!IsPlayable(cell, 0)) continue;
-    if (MakesFive(cell, 0)) {
-      best = cell;
-      bestValue = kStrongWinValue - 1;
-      break;
-    }
-    if (block < 0 && MakesFive(cell, 1)) block = cell;
-    if (best >= 0 && m_Clock.Expired()) continue;
-    m_Board[cell] = 0;
-    const int value = m_Eveluation.Assess(m_Board, 0);
-    m_Board[cell] = ZQ_CELL_EMPTY;
-    if (best < 0 || value > bestValue) {
-      best = cell;
-      bestValue = value;
-    }
+  m_Board.Reset(m_nGridNum, m_nRule, m_nBlackStone);
+  m_Board.Load(board);
+  m_Table.NewSearch();
+  m_bAborted = false;
+  for (auto& side : m_History) {
+    for (int& score : side) score /= 2;
   }
-  if (block >= 0 && bestValue < kStrongWinValue - 1) best = block;
+  std::memset(m_Killers, -1, sizeof(m_Killers));
+
+  // Step 2. Forced answers, then wins by threats, then the search proper.
+  if (!ObviousMove(&report) && !ThreatWin(limits, &report)) Deepen(limits, &report);
+
+  // A stop asked for while no Think ran ends the next one at once; it is
+  // spent here.
   m_bStop.store(false, std::memory_order_relaxed);
-  if (best >= 0) {
-    report.x = best % m_nGridNum;
-    report.y = best / m_nGridNum;
-  }
-  report.value = bestValue;
-  report.depth = 1;
   report.nodes = m_Clock.Nodes();
   report.ms = m_Clock.ElapsedMs();
   return report;
+}
+
+void StrongSearch::Report(int cell, int value, SearchReport* report) const {
+  report->x = cell < 0 ? -1 : m_Board.X(cell);
+  report->y = cell < 0 ? -1 : m_Board.Y(cell);
+  report->value = value;
+}
+
+bool StrongSearch::ObviousMove(SearchReport* report) {
+  StrongBoard& board = m_Board;
+  // Step 1. A full board has no move; an empty one is opened in the centre.
+  if (board.Stones() == board.CellCount()) return true;
+  if (board.Stones() == 0) {
+    Report(board.Cell(m_nGridNum / 2, m_nGridNum / 2), 0, report);
+    return true;
+  }
+  // Step 2. Five; the opponent's five blocked; a straight four.
+  const int five = board.FindThreat(0, ThreatFive);
+  if (five >= 0) {
+    Report(five, kStrongWinValue - 0, report);
+    return true;
+  }
+  const int fives = board.CountAtLeast(1, ThreatFive);
+  if (fives > 0) {
+    Report(board.FindThreat(1, ThreatFive), fives > 1 ? -(kStrongWinValue - 1) : board.Evaluate(0), report);
+    return fives > 1 || board.IsLegal(board.FindThreat(1, ThreatFive), 0);
+  }
+  const int flexFour = board.FindThreat(0, ThreatFlexFour);
+  if (flexFour >= 0) {
+    Report(flexFour, kStrongWinValue - 2, report);
+    return true;
+  }
+  return false;
+}
+
+bool StrongSearch::ThreatWin(const SearchLimits& limits, SearchReport* report) {
+  // Each threat search gets a share of the budget, in nodes when nodes are
+  // limited (so that the answer is repeatable), else in time.
+  int move = -1;
+  bool won = false;
+  const int shares[2] = {kVcfShare, kVctShare};
+  for (int threes = 0; threes < 2 && !won && !m_Clock.Expired(); ++threes) {
+    if (limits.nMaxNodes > 0) {
+      m_Clock.SetCap(limits.nMaxNodes / shares[threes], 0);
+    } else if (limits.nSoftMs > 0) {
+      m_Clock.SetCap(0, limits.nSoftMs / shares[threes]);
+    } else {
+      m_Clock.SetCap(kThreatNodesUnlimited, 0);
+    }
+    won = threes ? m_Threats.Vct(0, kRootVctDepth, &move) : m_Threats.Vcf(0, kRootVcfDepth, &move);
+  }
+  m_Clock.SetCap(0, 0);
+  if (won) Report(move, kStrongWinValue - m_Threats.WinPlies() + 1, report);
+  return won;
+}
+
+void StrongSearch::Deepen(const SearchLimits& limits, SearchReport* report) {
+  // A move to fall back on, should even the first iteration run out of time.
+  if (GenerateMoves(0, -1, kMaxRootBranch) > 0) Report(m_Moves[0][0].cell, m_Board.Evaluate(0), report);
+  const int maxDepth = limits.nMaxDepth > 0 ? std::min(limits.nMaxDepth, kMaxPly - 1) : kDefaultMaxDepth;
+  for (int depth = 1; depth <= maxDepth; ++depth) {
+    int cell = -1, value = 0;
+    const bool completed = SearchRoot(depth, &cell, &value);
+    if (cell >= 0) Report(cell, value, report);
+    if (!completed) break;
+    report->depth = depth;
+    if (std::abs(value) >= kStrongProvenValue || !m_Clock.MayDeepen()) break;
+  }
+}
+
+bool StrongSearch::SearchRoot(int depth, int* bestCell, int* bestValue) {
+  const StrongEntry* entry = m_Table.Probe(m_Board.Key());
+  const int count = GenerateMoves(0, entry ? entry->move : -1, kMaxRootBranch);
+  int alpha = -kInfinity;
+  for (int i = 0; i < count; ++i) {
+    const int cell = m_Moves[0][i].cell;
+    m_Board.Play(cell, 0);
+    int value = i == 0 ? -kInfinity : -Search(depth - 1, -alpha - 1, -alpha, 1);
+    if (i == 0 || (value > alpha && !m_bAborted)) value = -Search(depth - 1, -kInfinity, -alpha, 1);
+    m_Board.Undo();
+    if (m_bAborted) return false;
+    if (value > alpha) {
+      alpha = value;
+      *bestCell = cell;
+      *bestValue = value;
+    }
+  }
+  if (*bestCell >= 0) m_Table.Store(m_Board.Key(), ToTable(alpha, 0), depth, BoundExact, *bestCell);
+  return true;
+}
+
+int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
+  StrongBoard& board = m_Board;
+  // Step 1. Out of time: the result is thrown away.
+  if (m_Clock.Expired()) {
+    m_bAborted = true;
+    return 0;
+  }
+  const int stone = ply & 1;
+  const int opponent = stone ^ 1;
+
+  // Step 2. Decided: a five to play, two fives to stop, a straight four to
+  // make. A single five of the opponent's leaves one move, searched at full
+  // depth so that forcing lines run to their end.
+  if (board.CountAtLeast(stone, ThreatFive) > 0) return kStrongWinValue - ply;
+  const int fives = board.CountAtLeast(opponent, ThreatFive);
+  int forced = -1;
+  if (fives > 0) {
+    forced = board.FindThreat(opponent, ThreatFive);
+    if (fives > 1 || !board.IsLegal(forced, stone)) return -(kStrongWinValue - ply - 1);
+  } else if (board.CountAtLeast(stone, ThreatFlexFour) > 0) {
+    return kStrongWinValue - ply - 2;
+  }
+  if (board.Stones() == board.CellCount()) return 0;
+  if (ply >= kMaxPly - 1) return board.Evaluate(stone);
+
+  // Step 3. The horizon.
+  if (depth <= 0 && forced < 0) return Horizon(ply);
+
+  // Step 4. The table.
+  const StrongEntry* entry = board.Moves() > 0 ? m_Table.Probe(board.Key()) : nullptr;
+  const int tableMove = entry ? entry->move : -1;
+  if (entry && entry->depth >= depth && beta - alpha == 1) {
+    const int value = FromTable(entry->value, ply);
+    const TableBound bound = entry->Bound();
+    if (bound == BoundExact || (bound == BoundLower && value >= beta) || (bound == BoundUpper && value <= alpha))
+      return value;
+  }
+
+  // Step 5. The moves: the one block, or the best candidates.
+  int count = 1;
+  if (forced >= 0) {
+    m_Moves[ply][0].cell = forced;
+  } else {
+    count = GenerateMoves(ply, tableMove, kMaxBranch);
+    if (count == 0) return board.Evaluate(stone);
+  }
+  const int nextDepth = forced >= 0 ? depth : depth - 1;
+
+  // Step 6. Principal variation search: the first move with the full
+  // window, the others with a null window, late quiet ones a ply shallower,
+  // and again in full when they beat alpha.
+  const int alphaBefore = alpha;
+  int best = -kInfinity, bestCell = -1;
+  for (int i = 0; i < count; ++i) {
+    const int cell = m_Moves[ply][i].cell;
+    const bool quiet = board.Threat(stone, cell) < ThreatThree && board.Threat(opponent, cell) < ThreatThree;
+    board.Play(cell, stone);
+    int value;
+    if (i == 0) {
+      value = -Search(nextDepth, -beta, -alpha, ply + 1);
+    } else {
+      const int reduction = quiet && i >= 3 && depth >= 3 ? 1 : 0;
+      value = -Search(nextDepth - reduction, -alpha - 1, -alpha, ply + 1);
+      if (value > alpha && reduction) value = -Search(nextDepth, -alpha - 1, -alpha, ply + 1);
+      if (value > alpha && value < beta) value = -Search(nextDepth, -beta, -alpha, ply + 1);
+    }
+    board.Undo();
+    if (m_bAborted) return 0;
+    if (value > best) {
+      best = value;
+      bestCell = cell;
+    }
+    if (value > alpha) alpha = value;
+    if (alpha >= beta) {
+      RewardMove(stone, cell, depth, ply);
+      break;
+    }
+  }
+
+  // Step 7. Remember the result.
+  const TableBound bound = best >= beta ? BoundLower : best > alphaBefore ? BoundExact : BoundUpper;
+  m_Table.Store(board.Key(), ToTable(best, ply), depth, bound, bestCell);
+  return best;
+}
+
+int StrongSearch::Horizon(int ply) {
+  const int stone = ply & 1;
+  int move;
+  if (m_Board.CountAtLeast(stone, ThreatFour) > 0 && m_Threats.Vcf(stone, kHorizonVcfDepth, &move))
+    return kStrongWinValue - ply - m_Threats.WinPlies() + 1;
+  return m_Board.Evaluate(stone);
+}
+
+int StrongSearch::GenerateMoves(int ply, int tableMove, int cap) {
+  StrongBoard& board = m_Board;
+  const int stone = ply & 1;
+  const int opponent = stone ^ 1;
+  // Against a coming straight four or four-three, only the moves that stop
+  // it or make a four of one's own can matter.
+  const bool defend = board.CountAtLeast(opponent, ThreatFourThree) > 0;
+  const CellThreat stops = board.CountAtLeast(opponent, ThreatFlexFour) > 0 ? ThreatFour : ThreatThree;
+  Move* moves = m_Moves[ply];
+  int count = 0;
+  const int* cells = board.Cells();
+  for (int i = 0; i < board.CellCount(); ++i) {
+    const int cell = cells[i];
+    if (!board.IsEmpty(cell) || !board.IsNear(cell)) continue;
+    if (defend && board.Threat(stone, cell) < ThreatFour && board.Threat(opponent, cell) < stops) continue;
+    if (!board.IsLegal(cell, stone)) continue;
+    moves[count++] = Move{cell, OrderKey(stone, cell, ply, tableMove)};
+  }
+  const int kept = defend ? count : std::min(count, cap);
+  std::partial_sort(moves, moves + kept, moves + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+  return kept;
+}
+
+int StrongSearch::OrderKey(int stone, int cell, int ply, int tableMove) const {
+  if (cell == tableMove) return 1 << 30;
+  const int killer = cell == m_Killers[ply][0] ? 2 << 24 : cell == m_Killers[ply][1] ? 1 << 24 : 0;
+  const int shape = 3 * m_Board.Score(stone, cell) + 2 * m_Board.Score(stone ^ 1, cell);
+  return killer + shape * 256 + std::min(m_History[stone][cell], 255);
+}
+
+void StrongSearch::RewardMove(int stone, int cell, int depth, int ply) {
+  m_History[stone][cell] += depth * depth;
+  if (m_Killers[ply][0] != cell) {
+    m_Killers[ply][1] = m_Killers[ply][0];
+    m_Killers[ply][0] = cell;
+  }
 }
 
 }  // namespace ZQ

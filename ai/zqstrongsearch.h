@@ -8,9 +8,10 @@
 #include <cstddef>
 
 #include "ai/zqboard.h"
-#include "ai/zqeveluation.h"
-#include "ai/zqrenju.h"
 #include "ai/zqsearchclock.h"
+#include "ai/zqstrongboard.h"
+#include "ai/zqstrongtable.h"
+#include "ai/zqthreatsearch.h"
 
 namespace ZQ {
 
@@ -50,18 +51,43 @@ class StrongSearch {
   int GridNum() const { return m_nGridNum; }
 
  private:
+  static constexpr int kMaxPly = 64;
+  static constexpr int kMaxBranch = 20;      // quiet moves tried at an inner node
+  static constexpr int kMaxRootBranch = 40;  // and at the root
+
+  struct Move {
+    int cell;
+    int key;  // ordering: higher first
+  };
+
   int m_nGridNum;
   int m_nRule;
   int m_nBlackStone;
-  size_t m_nTableBytes;
   std::atomic<bool> m_bStop;
   SearchClock m_Clock;
-  mutable Eveluation m_Eveluation;
-  RenjuReferee m_Referee;
-  unsigned char m_Board[ZQ_MAX_CELL_NUM];
+  StrongTable m_Table;
+  StrongBoard m_Board;
+  mutable StrongBoard m_EvalBoard;  // Evaluate's own, so it never disturbs a search's board
+  ThreatSearch m_Threats;
+  bool m_bAborted;
+  int m_Killers[kMaxPly][2];
+  int m_History[2][StrongBoard::kMaxCells];
+  Move m_Moves[kMaxPly][ZQ_MAX_CELL_NUM];
 
-  bool IsPlayable(int cell, int stone);
-  bool MakesFive(int cell, int stone);
+  // The answers that need no search; false when there is none.
+  bool ObviousMove(SearchReport* report);
+  bool ThreatWin(const SearchLimits& limits, SearchReport* report);
+  void Deepen(const SearchLimits& limits, SearchReport* report);
+  // One iteration at the root; the best move and value when it completed
+  // at least its first move.
+  bool SearchRoot(int depth, int* bestCell, int* bestValue);
+  int Search(int depth, int alpha, int beta, int ply);
+  int Horizon(int ply);
+  // The moves of the side to move at ply, best first, into m_Moves[ply].
+  int GenerateMoves(int ply, int tableMove, int cap);
+  int OrderKey(int stone, int cell, int ply, int tableMove) const;
+  void RewardMove(int stone, int cell, int depth, int ply);
+  void Report(int cell, int value, SearchReport* report) const;
 };
 
 }  // namespace ZQ

@@ -1,0 +1,208 @@
+#include "ai/zqstrongboard.h"
+
+#include <cstring>
+
+#include "core/zqdiag.h"
+
+namespace ZQ {
+
+namespace {
+
+// What a line pattern is worth to the side that would make it, and what a
+// combination adds on top.
+const int kPatternScore[kLinePatterns] = {0, 1, 4, 4, 12, 14, 60, 60, 200, 0};
+const int kThreatBonus[kCellThreats] = {0, 0, 4, 0, 40, 0, 60, 60, 0};
+
+// A fixed sequence, so that every run of the search is repeatable.
+uint64_t SplitMix64(uint64_t* state) {
+  uint64_t z = (*state += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+CellThreat Combine(const int* count) {
+  const int fours = count[LineFour];
+  const int flex = count[LineOpenFour] + count[LineDoubleFour];
+  const int threes = count[LineOpenThree];
+  const int low = count[LineThree] + count[LineOpenTwo];
+  if (count[LineFive]) return ThreatFive;
+  if (flex || fours >= 2) return ThreatFlexFour;
+  if (fours) return threes ? ThreatFourThree : ThreatFour;
+  if (threes) return threes >= 2 ? ThreatDoubleThree : ThreatThree;
+  return low >= 2 ? ThreatDoubleLow : low ? ThreatLow : ThreatNone;
+}
+
+}  // namespace
+
+StrongBoard::StrongBoard() { Reset(ZQ_GRID_NUM, RuleFreestyle, 0); }
+
+void StrongBoard::Reset(int gridNum, int rule, int black) {
+  ZQ_ASSERT(gridNum >= ZQ_MIN_GRID_NUM && gridNum <= ZQ_MAX_GRID_NUM);
+  m_nGridNum = gridNum;
+  m_nWidth = gridNum + 2 * kRing;
+  m_nRule = rule;
+  m_nBlack = black;
+  for (int d = 0; d < kDirections; ++d) m_Step[d] = kLineStepX[d] + kLineStepY[d] * m_nWidth;
+  m_pTable = &LinePatternTable::Of(rule, black);
+
+  std::memset(m_Stone, kCodeWall, sizeof(m_Stone));
+  std::memset(m_Near, 0, sizeof(m_Near));
+  std::memset(m_Threat, 0, sizeof(m_Threat));
+  std::memset(m_Score, 0, sizeof(m_Score));
+  std::memset(m_ThreatCount, 0, sizeof(m_ThreatCount));
+  std::memset(m_Plain, ZQ_CELL_EMPTY, sizeof(m_Plain));
+  m_ScoreSum[0] = m_ScoreSum[1] = 0;
+  m_nStones = m_nMoves = 0;
+  m_nKey = 0;
+  uint64_t seed = 0x5A4B61727656ULL;
+  for (int y = 0; y < gridNum; ++y) {
+    for (int x = 0; x < gridNum; ++x) {
+      m_Cells[y * gridNum + x] = Cell(x, y);
+      m_Stone[Cell(x, y)] = kCodeEmpty;
+    }
+  }
+  for (int cell = 0; cell < m_nWidth * m_nWidth; ++cell) {
+    m_Zobrist[0][cell] = SplitMix64(&seed);
+    m_Zobrist[1][cell] = SplitMix64(&seed);
+  }
+  // Every board cell's keys, and both sides' threats on the empty board.
+  for (int i = 0; i < CellCount(); ++i) {
+    const int cell = m_Cells[i];
+    for (int d = 0; d < kDirections; ++d) {
+      uint32_t key = 0;
+      for (int k = -kLineReach; k <= kLineReach; ++k) {
+        if (k != 0) key |= static_cast<uint32_t>(m_Stone[cell + k * m_Step[d]]) << LineSlot(k);
+      }
+      m_Keys[cell][d] = key;
+    }
+    ++m_ThreatCount[0][ThreatNone];
+    ++m_ThreatCount[1][ThreatNone];
+    Rate(cell);
+  }
+}
+
+void StrongBoard::Load(const unsigned char* board) {
+  for (int i = 0; i < CellCount(); ++i) {
+    if (board[i] != ZQ_CELL_EMPTY) Play(m_Cells[i], board[i]);
+  }
+  m_nMoves = 0;
+}
+
+int StrongBoard::StoneAt(int cell) const {
+  return m_Stone[cell] == kCodeStone0 ? 0 : m_Stone[cell] == kCodeStone1 ? 1 : ZQ_CELL_EMPTY;
+}
+
+void StrongBoard::Play(int cell, int stone) {
+  ZQ_ASSERT(m_Stone[cell] == kCodeEmpty);
+  m_MoveStack[m_nMoves++] = cell;
+  ++m_nStones;
+  m_nKey ^= m_Zobrist[stone][cell];
+  m_Plain[PlainIndex(cell)] = static_cast<unsigned char>(stone);
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) ++m_Near[cell + dy * m_nWidth + dx];
+  }
+  SetCode(cell, stone ? kCodeStone1 : kCodeStone0);
+}
+
+void StrongBoard::Undo() {
+  ZQ_ASSERT(m_nMoves > 0);
+  const int cell = m_MoveStack[--m_nMoves];
+  --m_nStones;
+  m_nKey ^= m_Zobrist[StoneAt(cell)][cell];
+  m_Plain[PlainIndex(cell)] = ZQ_CELL_EMPTY;
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) --m_Near[cell + dy * m_nWidth + dx];
+  }
+  SetCode(cell, kCodeEmpty);
+}
+
+void StrongBoard::SetCode(int cell, uint8_t code) {
+  m_Stone[cell] = code;
+  Rate(cell);
+  for (int d = 0; d < kDirections; ++d) {
+    for (int k = -kLineReach; k <= kLineReach; ++k) {
+      if (k == 0) continue;
+      const int other = cell + k * m_Step[d];
+      if (m_Stone[other] == kCodeWall) continue;
+      // cell lies at offset -k from other.
+      const int slot = LineSlot(-k);
+      m_Keys[other][d] = (m_Keys[other][d] & ~(3u << slot)) | (static_cast<uint32_t>(code) << slot);
+      if (m_Stone[other] == kCodeEmpty) Rate(other);
+    }
+  }
+}
+
+void StrongBoard::Rate(int cell) {
+  for (int stone = 0; stone < 2; ++stone) {
+    uint8_t threat = ThreatNone;
+    int16_t score = 0;
+    if (m_Stone[cell] == kCodeEmpty) RateSide(stone, cell, &threat, &score);
+    --m_ThreatCount[stone][m_Threat[stone][cell]];
+    ++m_ThreatCount[stone][threat];
+    m_ScoreSum[stone] += score - m_Score[stone][cell];
+    m_Threat[stone][cell] = threat;
+    m_Score[stone][cell] = score;
+  }
+}
+
+void StrongBoard::RateSide(int stone, int cell, uint8_t* threat, int16_t* score) const {
+  int count[kLinePatterns] = {};
+  int sum = 0;
+  for (int d = 0; d < kDirections; ++d) {
+    const LinePattern pattern = Pattern(stone, cell, d);
+    ++count[pattern];
+    sum += kPatternScore[pattern];
+  }
+  // Black's renju shapes that may be forbidden make no threat it can count on.
+  if (m_nRule == RuleRenju && stone == m_nBlack && MayBeForbidden(cell)) return;
+  const CellThreat combined = Combine(count);
+  *threat = combined;
+  *score = static_cast<int16_t>(sum + kThreatBonus[combined]);
+}
+
+bool StrongBoard::MayBeForbidden(int cell) const {
+  int count[kLinePatterns] = {};
+  for (int d = 0; d < kDirections; ++d) ++count[Pattern(m_nBlack, cell, d)];
+  if (count[LineFive]) return false;
+  const int fours = count[LineFour] + count[LineOpenFour] + 2 * count[LineDoubleFour];
+  return count[LineOverline] || fours >= 2 || count[LineOpenThree] >= 2;
+}
+
+bool StrongBoard::IsLegal(int cell, int stone) {
+  if (m_nRule != RuleRenju || stone != m_nBlack || !MayBeForbidden(cell)) return true;
+  m_Referee.Load(m_Plain, m_nGridNum);
+  return !m_Referee.IsForbidden(PlainIndex(cell), m_nBlack);
+}
+
+int StrongBoard::CountAtLeast(int stone, CellThreat threat) const {
+  int count = 0;
+  for (int t = threat; t < kCellThreats; ++t) count += m_ThreatCount[stone][t];
+  return count;
+}
+
+int StrongBoard::FindThreat(int stone, CellThreat threat) const {
+  if (m_ThreatCount[stone][threat] == 0) return -1;
+  for (int i = 0; i < CellCount(); ++i) {
+    if (m_Threat[stone][m_Cells[i]] == threat && m_Stone[m_Cells[i]] == kCodeEmpty) return m_Cells[i];
+  }
+  return -1;
+}
+
+int StrongBoard::FivePointsAround(int stone, int cell, int* points, int max) const {
+  int count = 0;
+  for (int d = 0; d < kDirections && count < max; ++d) {
+    for (int k = -kLineReach + 1; k < kLineReach && count < max; ++k) {
+      const int other = cell + k * m_Step[d];
+      if (k != 0 && m_Stone[other] == kCodeEmpty && m_Threat[stone][other] == ThreatFive) points[count++] = other;
+    }
+  }
+  return count;
+}
+
+int StrongBoard::Evaluate(int stone) const {
+  // The side to move makes its threats first: its own count for more.
+  return (m_ScoreSum[stone] * 5 - m_ScoreSum[1 - stone] * 4) / 4;
+}
+
+}  // namespace ZQ

@@ -1,0 +1,58 @@
+// The strong search's transposition table: buckets of four entries in a
+// block of bounded size. A search stamps its entries with a generation, so
+// entries of earlier searches give way first, and deep results outlive
+// shallow ones of the same age.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ZQ {
+
+enum TableBound : uint8_t { BoundNone = 0, BoundUpper = 1, BoundLower = 2, BoundExact = 3 };
+
+struct StrongEntry {
+  uint64_t key;
+  int16_t value;
+  int16_t move;  // a StrongBoard cell, -1 for none
+  int8_t depth;
+  uint8_t genBound;  // generation in the high six bits, the bound in the low two
+  uint8_t padding[2];
+
+  TableBound Bound() const { return static_cast<TableBound>(genBound & 3); }
+};
+
+class StrongTable {
+ public:
+  explicit StrongTable(size_t bytes);
+  ~StrongTable();
+  StrongTable(const StrongTable&) = delete;
+  StrongTable& operator=(const StrongTable&) = delete;
+
+  // Resizes to at most bytes (at least one bucket) and forgets every entry.
+  void Resize(size_t bytes);
+  void Clear() { Resize(m_nBytes); }
+  // A new search: its entries are stamped with the next generation.
+  void NewSearch() { m_nGeneration = static_cast<uint8_t>((m_nGeneration + 4) & 0xFC); }
+
+  // The entry of key, or null.
+  const StrongEntry* Probe(uint64_t key) const;
+  void Store(uint64_t key, int value, int depth, TableBound bound, int move);
+
+ private:
+  static constexpr int kBucketEntries = 4;
+  struct Bucket {
+    StrongEntry entries[kBucketEntries];
+  };
+
+  Bucket* m_pBuckets;
+  size_t m_nBuckets;
+  size_t m_nBytes;
+  uint8_t m_nGeneration;
+
+  Bucket& BucketOf(uint64_t key) const;
+  // How readily an entry gives way: older and shallower first.
+  int Worth(const StrongEntry& entry) const;
+};
+
+}  // namespace ZQ

@@ -1,0 +1,108 @@
+// The strong board's incremental state against a board built afresh.
+#include "ai/zqstrongboard.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// Everything the search reads of a board, cell by cell.
+void ExpectSameState(const ZQ::StrongBoard& a, const ZQ::StrongBoard& b) {
+  ASSERT_EQ(a.Key(), b.Key());
+  EXPECT_EQ(a.Evaluate(0), b.Evaluate(0));
+  EXPECT_EQ(a.Evaluate(1), b.Evaluate(1));
+  for (int i = 0; i < a.CellCount(); ++i) {
+    const int cell = a.Cells()[i];
+    ASSERT_EQ(a.StoneAt(cell), b.StoneAt(cell));
+    ASSERT_EQ(a.IsNear(cell), b.IsNear(cell));
+    for (int stone = 0; stone < 2; ++stone) {
+      ASSERT_EQ(a.Threat(stone, cell), b.Threat(stone, cell)) << i;
+      ASSERT_EQ(a.Score(stone, cell), b.Score(stone, cell)) << i;
+    }
+  }
+  for (int threat = ZQ::ThreatNone; threat < ZQ::kCellThreats; ++threat) {
+    EXPECT_EQ(a.CountAtLeast(0, static_cast<ZQ::CellThreat>(threat)), b.CountAtLeast(0, static_cast<ZQ::CellThreat>(threat)));
+  }
+}
+
+class StrongBoardRule : public ::testing::TestWithParam<int> {};
+
+TEST_P(StrongBoardRule, PlayAndUndoMatchABoardLoadedAfresh) {
+  const int rule = GetParam();
+  for (int gridNum : {ZQ_MIN_GRID_NUM, ZQ_GRID_NUM, ZQ_MAX_GRID_NUM}) {
+    std::mt19937 random(static_cast<unsigned>(gridNum * 31 + rule));
+    ZQ::StrongBoard board;
+    board.Reset(gridNum, rule, 0);
+    std::vector<unsigned char> plain(gridNum * gridNum, ZQ_CELL_EMPTY);
+    const int moves = gridNum * gridNum * 2 / 3;
+    for (int move = 0; move < moves; ++move) {
+      int index;
+      do index = static_cast<int>(random() % plain.size()); while (plain[index] != ZQ_CELL_EMPTY);
+      plain[index] = static_cast<unsigned char>(move % 2);
+      board.Play(board.Cells()[index], move % 2);
+    }
+    ZQ::StrongBoard fresh;
+    fresh.Reset(gridNum, rule, 0);
+    fresh.Load(plain.data());
+    ExpectSameState(board, fresh);
+    // Undoing every move returns the empty board.
+    for (int move = 0; move < moves; ++move) board.Undo();
+    ZQ::StrongBoard empty;
+    empty.Reset(gridNum, rule, 0);
+    ExpectSameState(board, empty);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StrongBoardRule,
+                         ::testing::Values(ZQ::RuleFreestyle, ZQ::RuleExactFive, ZQ::RuleRenju, ZQ::RuleCaro));
+
+struct PatternCase {
+  const char* line;  // eleven cells around the middle: . empty, o own, x the opponent's, # off the board
+  int rule;
+  ZQ::LinePattern pattern;
+};
+
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.line << " rule " << c.rule; }
+
+class LinePatternOf : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(LinePatternOf, Line) {
+  const PatternCase& c = GetParam();
+  uint32_t key = 0;
+  for (int k = -ZQ::kLineReach; k <= ZQ::kLineReach; ++k) {
+    const char cell = c.line[k + ZQ::kLineReach];
+    if (k == 0) continue;
+    const uint32_t code = cell == 'o' ? ZQ::kCodeStone1 : cell == 'x' ? ZQ::kCodeStone0 : cell == '#' ? ZQ::kCodeWall : ZQ::kCodeEmpty;
+    key |= code << ZQ::LineSlot(k);
+  }
+  EXPECT_EQ(c.pattern, ZQ::LinePatternTable::Of(c.rule, 0).Pattern(key, 1));
+}
+
+using ZQ::RuleCaro;
+using ZQ::RuleExactFive;
+using ZQ::RuleFreestyle;
+using ZQ::RuleRenju;
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LinePatternOf,
+    ::testing::Values(PatternCase{"....oo.....", RuleFreestyle, ZQ::LineOpenTwo},
+                      PatternCase{"...o.o.o...", RuleFreestyle, ZQ::LineThree},
+                      PatternCase{"....ooo....", RuleFreestyle, ZQ::LineOpenThree},
+                      PatternCase{"..x.ooo.x..", RuleFreestyle, ZQ::LineThree},
+                      PatternCase{"...ooo.o...", RuleFreestyle, ZQ::LineFour},
+                      PatternCase{".x.oooo.x..", RuleFreestyle, ZQ::LineOpenFour},
+                      PatternCase{"..o.ooo.o..", RuleFreestyle, ZQ::LineDoubleFour},
+                      PatternCase{"oooooo.....", RuleFreestyle, ZQ::LineFive},
+                      PatternCase{"oooooo.....", RuleExactFive, ZQ::LineOverline},
+                      // White's overline wins under renju; black is the stone 0 here.
+                      PatternCase{"oooooo.....", RuleRenju, ZQ::LineFive},
+                      PatternCase{"..oooo.o...", RuleExactFive, ZQ::LineFour},
+                      PatternCase{"#####o.....", RuleFreestyle, ZQ::LineNone},
+                      // Caro: exactly five blocked at both ends does not win; the border blocks nothing.
+                      PatternCase{"...xooooox.", RuleCaro, ZQ::LineNone},
+                      PatternCase{"####ooooox.", RuleCaro, ZQ::LineFive},
+                      PatternCase{"..xoooooox.", RuleCaro, ZQ::LineFive}));
+
+}  // namespace
