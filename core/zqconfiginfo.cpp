@@ -52,9 +52,7 @@ int KindError(mode_t mode) { return S_ISREG(mode) ? 0 : S_ISDIR(mode) ? EISDIR :
 // missing file).
 int OpenRegularFile(const std::wstring& path, std::FILE** out) {
   *out = nullptr;
-  std::string native;
-  if (!ToNativePath(path, &native)) return EILSEQ;
-  const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno;
   struct stat info;
   int error = fstat(fd, &info) != 0 ? errno : KindError(info.st_mode);
@@ -150,8 +148,8 @@ int ReplaceFile(const std::string& target, const unsigned char* bytes, size_t si
 // the target, in place where none can. 0, or why the file cannot be written
 // (an errno value, or kNotRegularFile).
 int WriteFile(const std::wstring& path, const unsigned char* bytes, size_t size) {
-  std::string native, target;
-  if (!ToNativePath(path, &native)) return EILSEQ;
+  const std::string native = ToNativePath(path);
+  std::string target;
   if (native.empty()) return ENOENT;
 
   // Step 1. Through a link to its target.

@@ -137,27 +137,13 @@ void GameLayer::DeleteOpponents() {
   m_pOpponent = nullptr;
 }
 
-void GameLayer::OnSize(int width, int height) {
-  BaseLayer::OnSize(width, height);
-  m_fBoardX = BoardLayout::kLeft;
-  m_fBoardY = BoardLayout::kBottom;
-  m_fBoardWidth = BoardLayout::kSize;
-  m_fBoardHeight = BoardLayout::kSize;
-}
-
 // ---------------------------------------------------------------------------
 // Board geometry
 
 GameLayer::Grid GameLayer::ComputeGrid() const {
-  // The picture's lines sit closer to its left and top edges than to the others.
-  const float lineLeft = m_fBoardX + BoardLayout::kInsetLeftTop;
-  const float lineRight = m_fBoardX + m_fBoardWidth - BoardLayout::kInsetRightBottom;
-  const float lineTop = m_fBoardY + m_fBoardHeight - BoardLayout::kInsetLeftTop;
-  const float lineBottom = m_fBoardY + BoardLayout::kInsetRightBottom;
-  // One pitch for both axes, from the horizontal extent.
-  const float pitch = (lineRight - lineLeft) / (ZQ_GRID_NUM - 1);
-  return Grid{lineLeft - pitch / 2, lineRight + pitch / 2, lineBottom - pitch / 2,
-              lineTop + pitch / 2, pitch};
+  const float half = BoardLayout::kPitch / 2;
+  return Grid{BoardLayout::kFirstLineX - half, BoardLayout::kLastLineX + half, BoardLayout::kFirstLineY - half,
+              BoardLayout::kLastLineY + half, BoardLayout::kPitch};
 }
 
 int GameLayer::PointToCell(const float point[2], float cell[2], float* pitch) const {
@@ -425,12 +411,12 @@ void GameLayer::EndOfGame(const std::vector<uint8_t>& board, const int reply[2],
   const bool playerFive = m_pOpponent->HasFive(board.data(), kPlayerStone);
   const bool full = !HasEmptyCell(board);
   if (computerWon) {
-    MarkStone(reply[0], reply[1], L"fire", 1);
+    MarkStone(reply[0], reply[1], kFireAnimation, 1);
     Decided(kComputerWon);
   } else if (full && !playerFive) {
     Decided(kBoardFull);
   } else {
-    MarkStone(click[0], click[1], L"fire", 1);
+    MarkStone(click[0], click[1], kFireAnimation, 1);
     Decided(kPlayerWon);
   }
 }
@@ -494,7 +480,8 @@ void GameLayer::DrawBackground() {
 }
 
 void GameLayer::DrawBoard() {
-  const Rect board{m_fBoardX, m_fBoardY, m_fBoardX + m_fBoardWidth, m_fBoardY + m_fBoardHeight};
+  const Rect board{BoardLayout::kLeft, BoardLayout::kBottom, BoardLayout::kLeft + BoardLayout::kSize,
+                   BoardLayout::kBottom + BoardLayout::kSize};
   DrawPicture(m_nTextureChess, board, Sheet::TexCoords(Sheet::kBoard));
 }
 

@@ -6,10 +6,11 @@
 
 program=$1
 closer=$2
-# "first-x first-y pitch" of the board's lines in layer units, for
+# The printer itself, for the scene's viewport in a window of a given size,
+# and "first-x first-y pitch" of the board's lines in layer units, for
 # zqscreenshot.py, when a script clicks on the board.
 if [ -n "${3:-}" ]; then
-  export ZQ_BOARD_GEOMETRY
+  export ZQ_GEOMETRY=$3 ZQ_BOARD_GEOMETRY
   ZQ_BOARD_GEOMETRY=$("$3")
 fi
 root=$(pwd)
@@ -63,8 +64,10 @@ unset LANGUAGE
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # start_game DIR: runs the game in DIR and waits for its window ($pid, $window).
+# The game's PATH is GAME_PATH when set (the script's own stays as it is),
+# else the stand-in opener's folder before the script's PATH.
 start_game() {
-  (cd "$1" && PATH="$scratch/bin:$PATH" exec "$program" > "$log" 2>&1) &
+  (cd "$1" && PATH="${GAME_PATH:-$scratch/bin:$PATH}" exec "$program" > "$log" 2>&1) &
   pid=$!
   window=""
   for _ in $(seq 1 150); do
