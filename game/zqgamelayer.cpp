@@ -278,8 +278,8 @@ void GameLayer::BuildBoard(std::vector<uint8_t>& out) const {
   }
 }
 
-// One colour stands for the computer whichever side it is, so the search
-// learns which stones are black only for the rules' sake.
+// The board array tells sides, not colours; the rules need to know which
+// side is black: the computer (0) when the player is white.
 int GameLayer::BlackStone() const { return PlayerIsWhite() ? kComputerStone : kPlayerStone; }
 
 OpponentReply GameLayer::ComputerTurn() {
