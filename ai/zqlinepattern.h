@@ -40,9 +40,11 @@ class LinePatternTable {
   static const LinePatternTable& Of(int rule, int black);
 
   // The pattern stone (0 or 1) makes by playing the middle of key's line.
-  LinePattern Pattern(uint32_t key, int stone) const {
-    const uint8_t both = m_Patterns[key];
-    return static_cast<LinePattern>(stone ? both >> 4 : both & 15);
+  LinePattern Pattern(uint32_t key, int stone) const { return PatternOf(m_Patterns[key], stone); }
+  // Both stones' patterns in one byte, for PatternOf.
+  uint8_t Patterns(uint32_t key) const { return m_Patterns[key]; }
+  static LinePattern PatternOf(uint8_t patterns, int stone) {
+    return static_cast<LinePattern>(stone ? patterns >> 4 : patterns & 15);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "ai/zqstrongboard.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/zqdiag.h"
 
@@ -33,6 +34,36 @@ CellThreat Combine(const int* count) {
   return low >= 2 ? ThreatDoubleLow : low ? ThreatLow : ThreatNone;
 }
 
+constexpr int kCombinations = kLinePatterns * kLinePatterns * kLinePatterns * kLinePatterns;
+
+int CombinationIndex(const uint8_t* lines, int stone) {
+  int index = 0;
+  for (int d = 0; d < kDirections; ++d) index = index * kLinePatterns + LinePatternTable::PatternOf(lines[d], stone);
+  return index;
+}
+
+// Every combination of four patterns, worked out once.
+const LineCombination* Combinations() {
+  static const std::vector<LineCombination> table = [] {
+    std::vector<LineCombination> combinations(kCombinations);
+    for (int index = 0; index < kCombinations; ++index) {
+      int count[kLinePatterns] = {};
+      int sum = 0;
+      for (int rest = index, d = 0; d < kDirections; ++d, rest /= kLinePatterns) {
+        ++count[rest % kLinePatterns];
+        sum += kPatternScore[rest % kLinePatterns];
+      }
+      const CellThreat threat = Combine(count);
+      const int fours = count[LineFour] + count[LineOpenFour] + 2 * count[LineDoubleFour];
+      const bool crowded = count[LineOverline] || fours >= 2 || count[LineOpenThree] >= 2;
+      combinations[index] = LineCombination{static_cast<uint8_t>(threat), crowded && !count[LineFive],
+                                        static_cast<int16_t>(sum + kThreatBonus[threat])};
+    }
+    return combinations;
+  }();
+  return table.data();
+}
+
 }  // namespace
 
 StrongBoard::StrongBoard() { Reset(ZQ_GRID_NUM, RuleFreestyle, 0); }
@@ -45,6 +76,7 @@ void StrongBoard::Reset(int gridNum, int rule, int black) {
   m_nBlack = black;
   for (int d = 0; d < kDirections; ++d) m_Step[d] = kLineStepX[d] + kLineStepY[d] * m_nWidth;
   m_pTable = &LinePatternTable::Of(rule, black);
+  m_pCombinations = Combinations();
 
   std::memset(m_Stone, kCodeWall, sizeof(m_Stone));
   std::memset(m_Near, 0, sizeof(m_Near));
@@ -75,6 +107,7 @@ void StrongBoard::Reset(int gridNum, int rule, int black) {
         if (k != 0) key |= static_cast<uint32_t>(m_Stone[cell + k * m_Step[d]]) << LineSlot(k);
       }
       m_Keys[cell][d] = key;
+      m_Lines[cell][d] = m_pTable->Patterns(key);
     }
     ++m_ThreatCount[0][ThreatNone];
     ++m_ThreatCount[1][ThreatNone];
@@ -127,7 +160,12 @@ void StrongBoard::SetCode(int cell, uint8_t code) {
       if (m_Stone[other] == kCodeWall) continue;
       // cell lies at offset -k from other.
       const int slot = LineSlot(-k);
-      m_Keys[other][d] = (m_Keys[other][d] & ~(3u << slot)) | (static_cast<uint32_t>(code) << slot);
+      const uint32_t key = (m_Keys[other][d] & ~(3u << slot)) | (static_cast<uint32_t>(code) << slot);
+      m_Keys[other][d] = key;
+      // Most far cells keep their patterns: only a change is rated again.
+      const uint8_t patterns = m_pTable->Patterns(key);
+      if (patterns == m_Lines[other][d]) continue;
+      m_Lines[other][d] = patterns;
       if (m_Stone[other] == kCodeEmpty) Rate(other);
     }
   }
@@ -147,26 +185,15 @@ void StrongBoard::Rate(int cell) {
 }
 
 void StrongBoard::RateSide(int stone, int cell, uint8_t* threat, int16_t* score) const {
-  int count[kLinePatterns] = {};
-  int sum = 0;
-  for (int d = 0; d < kDirections; ++d) {
-    const LinePattern pattern = Pattern(stone, cell, d);
-    ++count[pattern];
-    sum += kPatternScore[pattern];
-  }
+  const LineCombination& combination = m_pCombinations[CombinationIndex(m_Lines[cell], stone)];
   // Black's renju shapes that may be forbidden make no threat it can count on.
-  if (m_nRule == RuleRenju && stone == m_nBlack && MayBeForbidden(cell)) return;
-  const CellThreat combined = Combine(count);
-  *threat = combined;
-  *score = static_cast<int16_t>(sum + kThreatBonus[combined]);
+  if (m_nRule == RuleRenju && stone == m_nBlack && combination.mayBeForbidden) return;
+  *threat = combination.threat;
+  *score = combination.score;
 }
 
 bool StrongBoard::MayBeForbidden(int cell) const {
-  int count[kLinePatterns] = {};
-  for (int d = 0; d < kDirections; ++d) ++count[Pattern(m_nBlack, cell, d)];
-  if (count[LineFive]) return false;
-  const int fours = count[LineFour] + count[LineOpenFour] + 2 * count[LineDoubleFour];
-  return count[LineOverline] || fours >= 2 || count[LineOpenThree] >= 2;
+  return m_pCombinations[CombinationIndex(m_Lines[cell], m_nBlack)].mayBeForbidden;
 }
 
 bool StrongBoard::IsLegal(int cell, int stone) {

@@ -28,6 +28,13 @@ enum CellThreat : uint8_t {
   kCellThreats = 9
 };
 
+// What a cell's four line patterns make together, for one side.
+struct LineCombination {
+  uint8_t threat;       // a CellThreat
+  bool mayBeForbidden;  // for renju's black: an overline, two fours or two threes, and no five
+  int16_t score;        // what the cell is worth to the side
+};
+
 class StrongBoard {
  public:
   // The ring is as wide as a line is read, so a line never leaves the array.
@@ -44,9 +51,6 @@ class StrongBoard {
   void Play(int cell, int stone);
   void Undo();
 
-  int GridNum() const { return m_nGridNum; }
-  int Width() const { return m_nWidth; }
-  int Step(int d) const { return m_Step[d]; }
   int Cell(int x, int y) const { return (y + kRing) * m_nWidth + x + kRing; }
   int X(int cell) const { return cell % m_nWidth - kRing; }
   int Y(int cell) const { return cell / m_nWidth - kRing; }
@@ -59,12 +63,10 @@ class StrongBoard {
   int StoneAt(int cell) const;
   int Moves() const { return m_nMoves; }
   int Stones() const { return m_nStones; }
-  int LastMove() const { return m_nMoves ? m_MoveStack[m_nMoves - 1] : -1; }
   // Whether a stone stands within two cells of cell (in a 5 x 5 square).
   bool IsNear(int cell) const { return m_Near[cell] > 0; }
 
   CellThreat Threat(int stone, int cell) const { return static_cast<CellThreat>(m_Threat[stone][cell]); }
-  LinePattern Pattern(int stone, int cell, int d) const { return m_pTable->Pattern(m_Keys[cell][d], stone); }
   int Score(int stone, int cell) const { return m_Score[stone][cell]; }
   // How many empty cells give stone at least threat.
   int CountAtLeast(int stone, CellThreat threat) const;
@@ -89,9 +91,11 @@ class StrongBoard {
   int m_nBlack;
   int m_Step[kDirections];
   const LinePatternTable* m_pTable;
+  const LineCombination* m_pCombinations;
 
   uint8_t m_Stone[kMaxCells];  // a LineCellCode
   uint32_t m_Keys[kMaxCells][kDirections];
+  uint8_t m_Lines[kMaxCells][kDirections];  // both sides' patterns of each key
   uint8_t m_Threat[2][kMaxCells];
   int16_t m_Score[2][kMaxCells];
   uint8_t m_Near[kMaxCells];
