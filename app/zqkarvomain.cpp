@@ -16,6 +16,7 @@ namespace ZQ {
 namespace {
 
 const wchar_t kConfigPath[] = L".config";
+const wchar_t kLevelPath[] = L".level";
 // Where the layers see the pointer when a press ends without a click.
 const float kNowhere = -1.0f;
 
@@ -70,6 +71,9 @@ int KarvoMain::Init(int width, int height) {
   } else {
     return 0;
   }
+  // A level file that cannot be read means classic, without a word.
+  m_pConfig->LoadLevel(kLevelPath);
+  m_nLevelRead = m_pConfig->m_nLevel;
   // Step 3. The layers.
   if (!m_pGameLayer->Init()) return 0;
   if (!m_pUILayer->Init()) return 0;
@@ -82,7 +86,13 @@ int KarvoMain::Shutdown() {
   m_pGameLayer->Release();
   // Settings that could not be read are not written over with the defaults;
   // a save that fails has said why.
-  if (m_bSaveSettings) m_pConfig->Save(kConfigPath);
+  // The level file is written only for a level changed in this run: a
+  // player who keeps to classic finds no new file, nor a new message where
+  // the folder takes none.
+  if (m_bSaveSettings) {
+    m_pConfig->Save(kConfigPath);
+    if (m_pConfig->m_nLevel != m_nLevelRead) m_pConfig->SaveLevel(kLevelPath);
+  }
   if (m_bSettingsLost) {
     DiagError(L"the choices of this game could not be kept: the settings file %ls cannot be used \n",
               DataPath(kConfigPath).c_str());
@@ -91,6 +101,9 @@ int KarvoMain::Shutdown() {
 }
 
 void KarvoMain::Render() {
+  // The frame's update first: a reply that the computer found since the
+  // last frame goes on the board, and a dialog it brings is dimmed under at once.
+  if (GameLayer* game = GameLayer::GetSingleton()) game->Update();
   glColor4fv(m_pUILayer && m_pUILayer->HasModalDialog() ? kDimColour : kFullColour);
   if (m_pGameLayer) m_pGameLayer->Render();
   if (m_pUILayer) m_pUILayer->Render();

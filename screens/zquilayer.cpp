@@ -220,8 +220,11 @@ void UILayer::Render() {
   BeginLayerUnits();
   glDisable(GL_DEPTH_TEST);
 
-  // Step 2. The pointer last, above everything.
+  // Step 2. The pointer last, above everything; while the computer thinks,
+  // the game's sign rides beside it.
   DrawPanels();
+  GameLayer* game = GameLayer::GetSingleton();
+  if (game && game->IsThinking()) game->DrawThinkingSign(m_fMouseX, m_fMouseY);
   DrawCursor();
 
   // Step 3. The state the game layer draws with.
