@@ -118,8 +118,7 @@ std::vector<unsigned char> IconPixels(FIBITMAP* page, int* width, int* height) {
 // is one, so that the window manager and the task bar each take the size they
 // show instead of scaling one; without it the default icon stays.
 void SetWindowIcon() {
-  std::string iconFile;
-  if (!ToNativePath(DataPath(kIconFile), &iconFile)) return;
+  const std::string iconFile = ToNativePath(DataPath(kIconFile));
   FIMULTIBITMAP* icon = FreeImage_OpenMultiBitmap(FIF_ICO, iconFile.c_str(), FALSE, TRUE, FALSE, ICO_MAKEALPHA);
   if (!icon) return;
   std::vector<std::vector<unsigned char>> pages;

@@ -132,15 +132,10 @@ ConfigInfo::~ConfigInfo() = default;
 
 int ConfigInfo::Load(const std::wstring& name) {
   const std::wstring path = DataPath(name);
-  std::string native;
   // Step 1. Open without blocking, so that a FIFO cannot stall start-up, and
   // accept only a regular file; a missing one is created with the current values.
-  int fd = -1;
-  int error = EILSEQ;
-  if (ToNativePath(path, &native)) {
-    fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    error = fd < 0 ? errno : 0;
-  }
+  int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int error = fd < 0 ? errno : 0;
   if (error == ENOENT) error = Write(path);
   if (fd < 0 && !error) return 1;
   struct stat info;
@@ -178,8 +173,8 @@ int ConfigInfo::Save(const std::wstring& name) {
 }
 
 int ConfigInfo::Write(const std::wstring& path) const {
-  std::string native, target;
-  if (!ToNativePath(path, &native)) return EILSEQ;
+  const std::string native = ToNativePath(path);
+  std::string target;
   if (native.empty()) return ENOENT;
   unsigned char bytes[16];
   std::memcpy(bytes, kSignature, 8);

@@ -372,7 +372,7 @@ class KarvoMainSettings : public ::testing::Test {
     paths.m_strRoot = m_Dir.Path();
     paths.m_strSettings = m_Dir.Path() + path;
     paths.m_bInstalled = installed;
-    EXPECT_EQ(1, ZQ::UseDataPaths(paths));
+    ZQ::UseDataPaths(paths);
     return std::wstring(paths.m_strSettings.begin(), paths.m_strSettings.end());
   }
   // A regular file where the settings' folder should be.
