@@ -12,6 +12,7 @@
 
 #include "core/zqsingleton.h"
 #include "gfx/zqkey.h"
+#include "gfx/zqsceneviewport.h"
 
 namespace ZQ {
 
@@ -76,7 +77,7 @@ class KarvoMain : public Singleton<KarvoMain> {
 
   int m_nWidth = 0;
   int m_nHeight = 0;
-  int m_Viewport[4] = {0, 0, 0, 0};  // x, y from the bottom, width, height in pixels
+  Viewport m_Viewport{0, 0, 0, 0};  // the scene's, in window pixels
   int m_bPointerInScene = 1;
   int m_bSaveSettings = 0;    // Init read or created the settings file: Shutdown writes it
   int m_bSettingsLost = 0;    // an installed game plays without it: Shutdown says so

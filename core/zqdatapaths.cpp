@@ -11,7 +11,7 @@
 
 namespace ZQ {
 
-const char kDataMarker[] = "Data/bkg_main.png";
+const char kDataMarker[] = ZQ_DATA_MARKER;  // from the build: the sheets' first picture
 
 namespace {
 

@@ -101,27 +101,13 @@ int GameLayer::Release() {
   return BaseLayer::Release();
 }
 
-void GameLayer::OnSize(int width, int height) {
-  BaseLayer::OnSize(width, height);
-  m_fBoardX = BoardLayout::kLeft;
-  m_fBoardY = BoardLayout::kBottom;
-  m_fBoardWidth = BoardLayout::kSize;
-  m_fBoardHeight = BoardLayout::kSize;
-}
-
 // ---------------------------------------------------------------------------
 // Board geometry
 
 GameLayer::Grid GameLayer::ComputeGrid() const {
-  // The picture's lines sit closer to its left and top edges than to the others.
-  const float lineLeft = m_fBoardX + BoardLayout::kInsetLeftTop;
-  const float lineRight = m_fBoardX + m_fBoardWidth - BoardLayout::kInsetRightBottom;
-  const float lineTop = m_fBoardY + m_fBoardHeight - BoardLayout::kInsetLeftTop;
-  const float lineBottom = m_fBoardY + BoardLayout::kInsetRightBottom;
-  // One pitch for both axes, from the horizontal extent.
-  const float pitch = (lineRight - lineLeft) / (ZQ_GRID_NUM - 1);
-  return Grid{lineLeft - pitch / 2, lineRight + pitch / 2, lineBottom - pitch / 2,
-              lineTop + pitch / 2, pitch};
+  const float half = BoardLayout::kPitch / 2;
+  return Grid{BoardLayout::kFirstLineX - half, BoardLayout::kLastLineX + half, BoardLayout::kFirstLineY - half,
+              BoardLayout::kLastLineY + half, BoardLayout::kPitch};
 }
 
 int GameLayer::PointToCell(const float point[2], float cell[2], float* pitch) const {
@@ -337,12 +323,12 @@ void GameLayer::EndOfGame(const std::vector<uint8_t>& board, const OpponentReply
   const bool playerFive = m_pOpponent->HasFive(board.data(), kPlayerStone);
   const bool full = !HasEmptyCell(board);
   if (computerWon) {
-    MarkStone(reply.x, reply.y, L"fire", 1);
+    MarkStone(reply.x, reply.y, kFireAnimation, 1);
     Decided(kComputerWon);
   } else if (full && !playerFive) {
     Decided(kBoardFull);
   } else {
-    MarkStone(clickX, clickY, L"fire", 1);
+    MarkStone(clickX, clickY, kFireAnimation, 1);
     Decided(kPlayerWon);
   }
 }
@@ -406,7 +392,8 @@ void GameLayer::DrawBackground() {
 }
 
 void GameLayer::DrawBoard() {
-  const Rect board{m_fBoardX, m_fBoardY, m_fBoardX + m_fBoardWidth, m_fBoardY + m_fBoardHeight};
+  const Rect board{BoardLayout::kLeft, BoardLayout::kBottom, BoardLayout::kLeft + BoardLayout::kSize,
+                   BoardLayout::kBottom + BoardLayout::kSize};
   DrawPicture(m_nTextureChess, board, Sheet::TexCoords(Sheet::kBoard));
 }
 

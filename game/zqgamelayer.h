@@ -37,7 +37,6 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   virtual int Init() override;
   // Deletes the opponent; 1.
   virtual int Release() override;
-  virtual void OnSize(int width, int height) override;
   // The player's click at the last pointer position; never consumes it.
   virtual int OnMouseUp(uint16_t button) override;
   virtual void Render() override;
@@ -97,10 +96,6 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   // The computer opponent; Init makes it after the pictures are loaded.
   void CreateOpponent();
 
-  float m_fBoardX = 0.0f;  // rectangle of the board picture, layer units
-  float m_fBoardY = 0.0f;
-  float m_fBoardWidth = 1.0f;
-  float m_fBoardHeight = 1.0f;
   ChessObjectPool* m_pWhitePool = nullptr;
   ChessObjectPool* m_pBlackPool = nullptr;
   std::vector<ChessObject*> m_ShowingList;  // the stone on each board index, or null

@@ -6,10 +6,11 @@
 
 program=$1
 closer=$2
-# "first-x first-y pitch" of the board's lines in layer units, for
+# The printer itself, for the scene's viewport in a window of a given size,
+# and "first-x first-y pitch" of the board's lines in layer units, for
 # zqscreenshot.py, when a script clicks on the board.
 if [ -n "${3:-}" ]; then
-  export ZQ_BOARD_GEOMETRY
+  export ZQ_GEOMETRY=$3 ZQ_BOARD_GEOMETRY
   ZQ_BOARD_GEOMETRY=$("$3")
 fi
 root=$(pwd)

@@ -12,13 +12,14 @@ helper() { python3 "$here/zqscreenshot.py" "$@"; }
 width=800
 height=600
 
-# at LX LY: the client pixel of a point of the scene given in layer units. The
-# scene is the largest centred 4:3 viewport of whole 4 x 3 pixel blocks.
+# at LX LY: the client pixel of a point of the scene given in layer units, in
+# the scene's viewport as the game places it.
 at() {
-  awk -v w="$width" -v h="$height" -v lx="$1" -v ly="$2" 'BEGIN {
-    b = int(w / 4); if (int(h / 3) < b) b = int(h / 3)
-    s = 3 * b; left = int((w - 4 * b) / 2); top = h - int((h - s) / 2) - s
-    printf "%d %d\n", left + lx * s + 0.5, top + (1 - ly) * s + 0.5 }'
+  local x y size
+  read -r x y _ size <<< "$("$ZQ_GEOMETRY" "$width" "$height")"
+  awk -v h="$height" -v x="$x" -v y="$y" -v s="$size" -v lx="$1" -v ly="$2" 'BEGIN {
+    top = h - y - s
+    printf "%d %d\n", x + lx * s + 0.5, top + (1 - ly) * s + 0.5 }'
 }
 click_at() {
   xdotool mousemove --window "$window" $(at "$1" "$2") click 1

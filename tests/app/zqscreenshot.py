@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads screenshots of the game's client area for the end-to-end tests.
 
-The game shows its 4:3 scene in the largest centred viewport of whole 4 x 3
-pixel blocks; the geometry here follows from the picture's size.
+The game shows its 4:3 scene in a viewport that depends on the picture's size;
+the program named by ZQ_GEOMETRY (zqboardgeometry) says where it lies.
 
   zqscreenshot.py stones SHOT.png
       one line "x,y,colour" per intersection that shows a stone (colour black or
@@ -17,8 +17,9 @@ pixel blocks; the geometry here follows from the picture's size.
       "column row": the client pixel of board intersection (X, Y) in a window
       whose client area is WIDTH x HEIGHT.
 ZQ_BOARD_GEOMETRY holds "first-x first-y pitch" of the board's lines in layer
-units, as the program zqboardgeometry prints them.
+units, as that program prints them.
 """
+import functools
 import os
 import subprocess
 import sys
@@ -60,11 +61,13 @@ def classify(rgb):
     return "board"
 
 
+@functools.lru_cache(maxsize=None)
 def scene(width, height):
     """The scene's viewport: left and top edges in client pixels, and its height."""
-    block = min(width // 4, height // 3)
-    bottom = (height - 3 * block) // 2
-    return (width - 4 * block) // 2, height - bottom - 3 * block, 3 * block
+    printed = subprocess.run([os.environ["ZQ_GEOMETRY"], str(width), str(height)],
+                             check=True, capture_output=True, text=True).stdout
+    x, y, _, size = map(int, printed.split())
+    return x, height - y - size, size
 
 
 def layer_pixel(width, height, lx, ly):

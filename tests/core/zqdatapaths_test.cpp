@@ -25,7 +25,7 @@ namespace {
 // laid out as a portable folder, a build and two install prefixes.
 struct DataCase {
   const char* name;
-  std::vector<const char*> markers;  // folders (below the scratch folder) given Data/bkg_main.png
+  std::vector<const char*> markers;  // folders (below the scratch folder) given the data marker
   const char* current;               // the current folder
   const char* program;               // the program's file; "" unknown
   const char* configHome;            // $XDG_CONFIG_HOME
@@ -53,9 +53,9 @@ TEST_P(DataPathsDecision, FindsTheDataAndTheSettings) {
   // The player's folder has a Data/ of its own, which counts only with the game's pictures in it.
   std::filesystem::create_directories(dir.Path() + "/here/Data");
   for (const char* folder : c.markers) {
-    const std::string data = Expand(folder, dir.Path()) + "/Data";
-    std::filesystem::create_directories(data);
-    std::ofstream(data + "/bkg_main.png") << "picture";
+    const std::filesystem::path marker = Expand(folder, dir.Path()) + "/" + ZQ::kDataMarker;
+    std::filesystem::create_directories(marker.parent_path());
+    std::ofstream(marker) << "picture";
   }
   ZQ::DataPlaces places;
   places.m_strCurrentDir = Expand(c.current, dir.Path());

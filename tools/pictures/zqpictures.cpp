@@ -7,8 +7,10 @@
 #include <FreeImage.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "gfx/zqsheetlayout.h"
 #include "tools/pictures/zqicon.h"
 #include "tools/pictures/zqsheets.h"
 
@@ -27,20 +29,22 @@ int main(int argc, char** argv) {
   FreeImage_Initialise(FALSE);
   const std::string folder = argv[1];
   const std::string font = argv[2];
+  // Each sheet under the name the game opens it by; the folder given stands for its Data/.
   struct Sheet {
-    const char* file;
+    const wchar_t* file;
     void (*paint)(ZQ::Pictures::Canvas&, const std::string&);
   };
   const Sheet sheets[] = {
-      {"bkg_main.png", [](ZQ::Pictures::Canvas& c, const std::string& f) { ZQ::Pictures::PaintBackgroundSheet(c, f); }},
-      {"bkg_chess.png", [](ZQ::Pictures::Canvas& c, const std::string&) { ZQ::Pictures::PaintChessSheet(c); }},
-      {"ui.png", [](ZQ::Pictures::Canvas& c, const std::string& f) { ZQ::Pictures::PaintUiSheet(c, f); }},
+      {ZQ::Sheet::kBackgroundFile,
+       [](ZQ::Pictures::Canvas& c, const std::string& f) { ZQ::Pictures::PaintBackgroundSheet(c, f); }},
+      {ZQ::Sheet::kChessFile, [](ZQ::Pictures::Canvas& c, const std::string&) { ZQ::Pictures::PaintChessSheet(c); }},
+      {ZQ::Sheet::kUiFile, [](ZQ::Pictures::Canvas& c, const std::string& f) { ZQ::Pictures::PaintUiSheet(c, f); }},
   };
   int failures = 0;
   for (const Sheet& sheet : sheets) {
     ZQ::Pictures::Canvas canvas;
     sheet.paint(canvas, font);
-    const std::string path = folder + "/" + sheet.file;
+    const std::string path = folder + "/" + std::filesystem::path(sheet.file).filename().string();
     if (!canvas.Save(path)) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
       ++failures;
