@@ -51,9 +51,6 @@ class StrongBoard {
   void Play(int cell, int stone);
   void Undo();
 
-  int GridNum() const { return m_nGridNum; }
-  int Width() const { return m_nWidth; }
-  int Step(int d) const { return m_Step[d]; }
   int Cell(int x, int y) const { return (y + kRing) * m_nWidth + x + kRing; }
   int X(int cell) const { return cell % m_nWidth - kRing; }
   int Y(int cell) const { return cell / m_nWidth - kRing; }
@@ -66,12 +63,10 @@ class StrongBoard {
   int StoneAt(int cell) const;
   int Moves() const { return m_nMoves; }
   int Stones() const { return m_nStones; }
-  int LastMove() const { return m_nMoves ? m_MoveStack[m_nMoves - 1] : -1; }
   // Whether a stone stands within two cells of cell (in a 5 x 5 square).
   bool IsNear(int cell) const { return m_Near[cell] > 0; }
 
   CellThreat Threat(int stone, int cell) const { return static_cast<CellThreat>(m_Threat[stone][cell]); }
-  LinePattern Pattern(int stone, int cell, int d) const { return LinePatternTable::PatternOf(m_Lines[cell][d], stone); }
   int Score(int stone, int cell) const { return m_Score[stone][cell]; }
   // How many empty cells give stone at least threat.
   int CountAtLeast(int stone, CellThreat threat) const;

@@ -14,12 +14,15 @@ constexpr int kDefaultMaxDepth = 40;
 // Fours tried by the VCF at the root, and at the search's horizon.
 constexpr int kRootVcfDepth = 40;
 constexpr int kHorizonVcfDepth = 6;
+// What a win by fours for the side not to move costs at the horizon.
+constexpr int kThreatPenalty = 600;
 // Threats (fours and threes) tried by the VCT at the root.
 constexpr int kRootVctDepth = 8;
 // The root's threat searches take a budget's 1/share each, or this many
 // nodes when nothing limits the search.
 constexpr int kVcfShare = 10;
 constexpr int kVctShare = 5;
+constexpr int kRefuteShare = 4;
 constexpr long long kThreatNodesUnlimited = 200000;
 
 // Mate values count plies from the root; the table keeps them from the node.
@@ -80,6 +83,7 @@ SearchReport StrongSearch::Think(const unsigned char* board, const SearchLimits&
     for (int& score : side) score /= 2;
   }
   std::memset(m_Killers, -1, sizeof(m_Killers));
+  std::memset(m_RootLosing, 0, sizeof(m_RootLosing));
 
   // Step 2. Forced answers, then wins by threats, then the search proper.
   if (!ObviousMove(&report) && !ThreatWin(limits, &report)) Deepen(limits, &report);
@@ -132,13 +136,7 @@ bool StrongSearch::ThreatWin(const SearchLimits& limits, SearchReport* report) {
   bool won = false;
   const int shares[2] = {kVcfShare, kVctShare};
   for (int threes = 0; threes < 2 && !won && !m_Clock.Expired(); ++threes) {
-    if (limits.nMaxNodes > 0) {
-      m_Clock.SetCap(limits.nMaxNodes / shares[threes], 0);
-    } else if (limits.nSoftMs > 0) {
-      m_Clock.SetCap(0, limits.nSoftMs / shares[threes]);
-    } else {
-      m_Clock.SetCap(kThreatNodesUnlimited, 0);
-    }
+    SetThreatCap(limits, shares[threes]);
     won = threes ? m_Threats.Vct(0, kRootVctDepth, &move) : m_Threats.Vcf(0, kRootVcfDepth, &move);
   }
   m_Clock.SetCap(0, 0);
@@ -149,6 +147,7 @@ bool StrongSearch::ThreatWin(const SearchLimits& limits, SearchReport* report) {
 void StrongSearch::Deepen(const SearchLimits& limits, SearchReport* report) {
   // A move to fall back on, should even the first iteration run out of time.
   if (GenerateMoves(0, -1, kMaxRootBranch) > 0) Report(m_Moves[0][0].cell, m_Board.Evaluate(0), report);
+  RefuteThreats(limits);
   const int maxDepth = limits.nMaxDepth > 0 ? std::min(limits.nMaxDepth, kMaxPly - 1) : kDefaultMaxDepth;
   for (int depth = 1; depth <= maxDepth; ++depth) {
     int cell = -1, value = 0;
@@ -157,6 +156,35 @@ void StrongSearch::Deepen(const SearchLimits& limits, SearchReport* report) {
     if (!completed) break;
     report->depth = depth;
     if (std::abs(value) >= kStrongProvenValue || !m_Clock.MayDeepen()) break;
+  }
+}
+
+void StrongSearch::RefuteThreats(const SearchLimits& limits) {
+  // Step 1. Whether the opponent would win by threats if it were to move.
+  int move;
+  SetThreatCap(limits, kRefuteShare);
+  const bool threat = m_Threats.Vcf(1, kRootVcfDepth, &move) || m_Threats.Vct(1, kRootVctDepth, &move);
+  if (!threat || m_Clock.Expired()) return;
+
+  // Step 2. The root moves after which it still would are left for last.
+  const int count = GenerateMoves(0, -1, kMaxRootBranch);
+  for (int i = 0; i < count && !m_Clock.Expired(); ++i) {
+    const int cell = m_Moves[0][i].cell;
+    SetThreatCap(limits, kRefuteShare * count);
+    m_Board.Play(cell, 0);
+    m_RootLosing[cell] = m_Threats.Vcf(1, kRootVcfDepth, &move) || m_Threats.Vct(1, kRootVctDepth, &move);
+    m_Board.Undo();
+  }
+  m_Clock.SetCap(0, 0);
+}
+
+void StrongSearch::SetThreatCap(const SearchLimits& limits, int share) {
+  if (limits.nMaxNodes > 0) {
+    m_Clock.SetCap(limits.nMaxNodes / share, 0);
+  } else if (limits.nSoftMs > 0) {
+    m_Clock.SetCap(0, m_Clock.ElapsedMs() + limits.nSoftMs / share);
+  } else {
+    m_Clock.SetCap(kThreatNodesUnlimited / share, 0);
   }
 }
 
@@ -271,7 +299,10 @@ int StrongSearch::Horizon(int ply) {
   int move;
   if (m_Board.CountAtLeast(stone, ThreatFour) > 0 && m_Threats.Vcf(stone, kHorizonVcfDepth, &move))
     return kStrongWinValue - ply - m_Threats.WinPlies() + 1;
-  return m_Board.Evaluate(stone);
+  // The opponent's win by fours is not proven: the side to move may stop it.
+  const bool threatened =
+      m_Board.CountAtLeast(stone ^ 1, ThreatFour) > 0 && m_Threats.Vcf(stone ^ 1, kHorizonVcfDepth, &move);
+  return m_Board.Evaluate(stone) - (threatened ? kThreatPenalty : 0);
 }
 
 int StrongSearch::GenerateMoves(int ply, int tableMove, int cap) {
@@ -293,11 +324,15 @@ int StrongSearch::GenerateMoves(int ply, int tableMove, int cap) {
     moves[count++] = Move{cell, OrderKey(stone, cell, ply, tableMove)};
   }
   const int kept = defend ? count : std::min(count, cap);
-  std::partial_sort(moves, moves + kept, moves + count, [](const Move& a, const Move& b) { return a.key > b.key; });
+  // Ties go to the earlier cell, so the order does not depend on the sort.
+  std::partial_sort(moves, moves + kept, moves + count, [](const Move& a, const Move& b) {
+    return a.key > b.key || (a.key == b.key && a.cell < b.cell);
+  });
   return kept;
 }
 
 int StrongSearch::OrderKey(int stone, int cell, int ply, int tableMove) const {
+  if (ply == 0 && m_RootLosing[cell]) return -1;
   if (cell == tableMove) return 1 << 30;
   const int killer = cell == m_Killers[ply][0] ? 2 << 24 : cell == m_Killers[ply][1] ? 1 << 24 : 0;
   const int shape = 3 * m_Board.Score(stone, cell) + 2 * m_Board.Score(stone ^ 1, cell);

@@ -48,8 +48,6 @@ class StrongSearch {
   void RequestStop();  // thread-safe: a running Think returns its best so far within a few ms
   int Evaluate(const unsigned char* board) const;  // static value for the stones 0
 
-  int GridNum() const { return m_nGridNum; }
-
  private:
   static constexpr int kMaxPly = 64;
   static constexpr int kMaxBranch = 20;      // quiet moves tried at an inner node
@@ -73,11 +71,16 @@ class StrongSearch {
   int m_Killers[kMaxPly][2];
   int m_History[2][StrongBoard::kMaxCells];
   Move m_Moves[kMaxPly][ZQ_MAX_CELL_NUM];
+  bool m_RootLosing[StrongBoard::kMaxCells];  // root moves after which the opponent wins by threats
 
   // The answers that need no search; false when there is none.
   bool ObviousMove(SearchReport* report);
   bool ThreatWin(const SearchLimits& limits, SearchReport* report);
   void Deepen(const SearchLimits& limits, SearchReport* report);
+  // Marks the root moves that leave the opponent a win by threats.
+  void RefuteThreats(const SearchLimits& limits);
+  // Caps the next threat search at 1/share of the budget.
+  void SetThreatCap(const SearchLimits& limits, int share);
   // One iteration at the root; the best move and value when it completed
   // at least its first move.
   bool SearchRoot(int depth, int* bestCell, int* bestValue);

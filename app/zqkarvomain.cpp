@@ -3,8 +3,6 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 
-#include <algorithm>
-
 #include "gfx/zqbaselayer.h"
 #include "core/zqconfiginfo.h"
 #include "core/zqdatapaths.h"
@@ -18,6 +16,7 @@ namespace ZQ {
 namespace {
 
 const wchar_t kConfigPath[] = L".config";
+const wchar_t kLevelPath[] = L".level";
 // Where the layers see the pointer when a press ends without a click.
 const float kNowhere = -1.0f;
 
@@ -53,20 +52,14 @@ void KarvoMain::ReplaceLayers(BaseLayer* gameLayer, BaseLayer* uiLayer) {
 void KarvoMain::StoreSize(int width, int height) {
   m_nWidth = width;
   m_nHeight = height;
-  // Whole blocks of 4 x 3 pixels, so the layers' width in layer units is
-  // exactly 4/3 and a 4:3 window is filled to the last pixel.
-  const int block = std::max(0, std::min(width / 4, height / 3));
-  m_Viewport[2] = 4 * block;
-  m_Viewport[3] = 3 * block;
-  m_Viewport[0] = (width - m_Viewport[2]) / 2;
-  m_Viewport[1] = (height - m_Viewport[3]) / 2;
+  m_Viewport = SceneViewport(width, height);
 }
 
 int KarvoMain::Init(int width, int height) {
   // Step 1. The size each layer lays itself out by.
   StoreSize(width, height);
-  m_pGameLayer->SetClientSize(m_Viewport[2], m_Viewport[3]);
-  m_pUILayer->SetClientSize(m_Viewport[2], m_Viewport[3]);
+  m_pGameLayer->SetClientSize(m_Viewport.width, m_Viewport.height);
+  m_pUILayer->SetClientSize(m_Viewport.width, m_Viewport.height);
   // Step 2. The settings. A portable folder was chosen by its player to hold
   // them, so one that cannot ends start-up; an installed game plays on with
   // the defaults (a read-only home must not keep anyone from a game). Load
@@ -78,6 +71,9 @@ int KarvoMain::Init(int width, int height) {
   } else {
     return 0;
   }
+  // A level file that cannot be read means classic, without a word.
+  m_pConfig->LoadLevel(kLevelPath);
+  m_nLevelRead = m_pConfig->m_nLevel;
   // Step 3. The layers.
   if (!m_pGameLayer->Init()) return 0;
   if (!m_pUILayer->Init()) return 0;
@@ -90,7 +86,13 @@ int KarvoMain::Shutdown() {
   m_pGameLayer->Release();
   // Settings that could not be read are not written over with the defaults;
   // a save that fails has said why.
-  if (m_bSaveSettings) m_pConfig->Save(kConfigPath);
+  // The level file is written only for a level changed in this run: a
+  // player who keeps to classic finds no new file, nor a new message where
+  // the folder takes none.
+  if (m_bSaveSettings) {
+    m_pConfig->Save(kConfigPath);
+    if (m_pConfig->m_nLevel != m_nLevelRead) m_pConfig->SaveLevel(kLevelPath);
+  }
   if (m_bSettingsLost) {
     DiagError(L"the choices of this game could not be kept: the settings file %ls cannot be used \n",
               DataPath(kConfigPath).c_str());
@@ -99,6 +101,9 @@ int KarvoMain::Shutdown() {
 }
 
 void KarvoMain::Render() {
+  // The frame's update first: a reply that the computer found since the
+  // last frame goes on the board, and a dialog it brings is dimmed under at once.
+  if (GameLayer* game = GameLayer::GetSingleton()) game->Update();
   glColor4fv(m_pUILayer && m_pUILayer->HasModalDialog() ? kDimColour : kFullColour);
   if (m_pGameLayer) m_pGameLayer->Render();
   if (m_pUILayer) m_pUILayer->Render();
@@ -111,7 +116,7 @@ int KarvoMain::IsAnimating() const {
 void KarvoMain::OnSize(int width, int height) {
   StoreSize(width, height);
   // The clear still reaches the whole client area: black around the scene.
-  glViewport(m_Viewport[0], m_Viewport[1], m_Viewport[2], m_Viewport[3]);
+  glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.width, m_Viewport.height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
@@ -119,8 +124,8 @@ void KarvoMain::OnSize(int width, int height) {
   gluLookAt(0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
-  if (m_pGameLayer) m_pGameLayer->OnSize(m_Viewport[2], m_Viewport[3]);
-  if (m_pUILayer) m_pUILayer->OnSize(m_Viewport[2], m_Viewport[3]);
+  if (m_pGameLayer) m_pGameLayer->OnSize(m_Viewport.width, m_Viewport.height);
+  if (m_pUILayer) m_pUILayer->OnSize(m_Viewport.width, m_Viewport.height);
 }
 
 // Offers an event to the UI layer, and to the game layer only when the UI
@@ -138,14 +143,14 @@ void KarvoMain::RouteMove(float x, float y) {
 
 void KarvoMain::OnMouseMove(uint16_t px, uint16_t py) {
   // Step 1. Pixels from the viewport's top-left corner; its edges count as inside.
-  const int left = m_Viewport[0];
-  const int top = m_nHeight - m_Viewport[1] - m_Viewport[3];
+  const int left = m_Viewport.x;
+  const int top = m_nHeight - m_Viewport.y - m_Viewport.height;
   const int dx = px - left, dy = py - top;
-  m_bPointerInScene = m_Viewport[3] > 0 && dx >= 0 && dx <= m_Viewport[2] && dy >= 0 && dy <= m_Viewport[3];
+  m_bPointerInScene = m_Viewport.height > 0 && dx >= 0 && dx <= m_Viewport.width && dy >= 0 && dy <= m_Viewport.height;
   if (!m_bPointerInScene) return;
 
   // Step 2. Layer units: the viewport's height is 1.0 and y grows upwards.
-  const float height = static_cast<float>(m_Viewport[3]);
+  const float height = static_cast<float>(m_Viewport.height);
   RouteMove(static_cast<float>(dx) / height, 1.0f - static_cast<float>(dy) / height);
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/zqsingleton.h"
 #include "gfx/zqkey.h"
+#include "gfx/zqsceneviewport.h"
 
 namespace ZQ {
 
@@ -32,10 +33,12 @@ class KarvoMain : public Singleton<KarvoMain> {
   // installed game plays on with the defaults.
   int Init(int width, int height);
   // Releases the UI layer, then the game layer, then writes the settings that
-  // Init read (or says that they could not be kept, in an installed game that
-  // played without them); 1, the game itself having ended well.
+  // Init read, and the level when it changed (or says that they could not be
+  // kept, in an installed game that played without them); 1, the game itself
+  // having ended well.
   int Shutdown();
-  // Both layers, in full colour or, while the UI layer shows a modal dialog,
+  // The game's update (a reply the computer found goes on the board), then
+  // both layers, in full colour or, while the UI layer shows a modal dialog,
   // in the dim grey (which the dialogs and the pointer draw over in full
   // colour), from the frame that first shows the dialog on.
   virtual void Render();
@@ -76,10 +79,11 @@ class KarvoMain : public Singleton<KarvoMain> {
 
   int m_nWidth = 0;
   int m_nHeight = 0;
-  int m_Viewport[4] = {0, 0, 0, 0};  // x, y from the bottom, width, height in pixels
+  Viewport m_Viewport{0, 0, 0, 0};  // the scene's, in window pixels
   int m_bPointerInScene = 1;
   int m_bSaveSettings = 0;    // Init read or created the settings file: Shutdown writes it
   int m_bSettingsLost = 0;    // an installed game plays without it: Shutdown says so
+  int m_nLevelRead = 0;       // the level as Init read it: Shutdown writes only a changed one
   ConfigInfo* m_pConfig = nullptr;
   ResourceManager* m_pResources = nullptr;
   BaseLayer* m_pGameLayer = nullptr;

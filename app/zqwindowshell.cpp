@@ -3,7 +3,9 @@
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <FreeImage.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -42,6 +44,7 @@ const int kMinimumWidth = 640;
 const int kMinimumHeight = 480;
 const auto kFramePeriod = std::chrono::milliseconds(100);
 const wchar_t kIconFile[] = L"ZQKarvoEx.ico";
+const char kWindowClass[] = "zqkarvo";
 
 // The shell's process-wide state: the window (which carries its context),
 // whether a frame has been asked for since the last one, when the next tick
@@ -71,36 +74,36 @@ void DrawFrame() {
 
 void RequestFrame() { g_bFrameRequested = true; }
 
-// Hands the address to the desktop's opener directly, never through a shell;
-// a machine without xdg-open simply opens nothing.
+// Hands the address to the desktop's opener directly, never through a shell,
+// with its output discarded: the page is a courtesy, so a machine without
+// xdg-open, or whose opener finds no browser, simply opens nothing and says
+// nothing.
 void OpenStudioPage() {
   std::string address = ToUtf8(kStudioAddress);
   char program[] = "xdg-open";
   char* argv[] = {program, address.data(), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
   pid_t child;
-  posix_spawnp(&child, program, nullptr, nullptr, argv, environ);
+  posix_spawnp(&child, program, &quiet, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&quiet);
 }
 
-// Loads the icon from the data folder, if there is one; without it the window
-// manager's default icon stays.
-void SetWindowIcon() {
-  std::string iconFile;
-  if (!ToNativePath(DataPath(kIconFile), &iconFile)) return;
-  FREE_IMAGE_FORMAT format = FreeImage_GetFileType(iconFile.c_str(), 0);
-  if (format == FIF_UNKNOWN) return;
-  FIBITMAP* loaded = FreeImage_Load(format, iconFile.c_str(), 0);
-  if (!loaded) return;
-  FIBITMAP* rgba = FreeImage_ConvertTo32Bits(loaded);
-  FreeImage_Unload(loaded);
-  if (!rgba) return;
-  int width = static_cast<int>(FreeImage_GetWidth(rgba));
-  int height = static_cast<int>(FreeImage_GetHeight(rgba));
-  // FreeImage keeps rows bottom-up in BGRA; GLFW wants them top-down in RGBA.
-  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
-  for (int row = 0; row < height; ++row) {
-    const BYTE* source = FreeImage_GetScanLine(rgba, height - 1 - row);
-    unsigned char* target = &pixels[static_cast<size_t>(row) * width * 4];
-    for (int x = 0; x < width; ++x) {
+// One page of the icon file as GLFW wants it: rows top-down, RGBA. FreeImage
+// keeps them bottom-up in BGRA.
+std::vector<unsigned char> IconPixels(FIBITMAP* page, int* width, int* height) {
+  std::vector<unsigned char> pixels;
+  FIBITMAP* rgba = FreeImage_ConvertTo32Bits(page);
+  if (!rgba) return pixels;
+  *width = static_cast<int>(FreeImage_GetWidth(rgba));
+  *height = static_cast<int>(FreeImage_GetHeight(rgba));
+  pixels.resize(static_cast<size_t>(*width) * *height * 4);
+  for (int row = 0; row < *height; ++row) {
+    const BYTE* source = FreeImage_GetScanLine(rgba, *height - 1 - row);
+    unsigned char* target = &pixels[static_cast<size_t>(row) * *width * 4];
+    for (int x = 0; x < *width; ++x) {
       target[x * 4 + 0] = source[x * 4 + FI_RGBA_RED];
       target[x * 4 + 1] = source[x * 4 + FI_RGBA_GREEN];
       target[x * 4 + 2] = source[x * 4 + FI_RGBA_BLUE];
@@ -108,8 +111,30 @@ void SetWindowIcon() {
     }
   }
   FreeImage_Unload(rgba);
-  GLFWimage image{width, height, pixels.data()};
-  glfwSetWindowIcon(g_pWindow, 1, &image);
+  return pixels;
+}
+
+// Gives the window every page of the icon file in the data folder, if there
+// is one, so that the window manager and the task bar each take the size they
+// show instead of scaling one; without it the default icon stays.
+void SetWindowIcon() {
+  const std::string iconFile = ToNativePath(DataPath(kIconFile));
+  FIMULTIBITMAP* icon = FreeImage_OpenMultiBitmap(FIF_ICO, iconFile.c_str(), FALSE, TRUE, FALSE, ICO_MAKEALPHA);
+  if (!icon) return;
+  std::vector<std::vector<unsigned char>> pages;
+  std::vector<GLFWimage> images;
+  for (int i = 0; i < FreeImage_GetPageCount(icon); ++i) {
+    FIBITMAP* page = FreeImage_LockPage(icon, i);
+    if (!page) continue;
+    GLFWimage image{0, 0, nullptr};
+    pages.push_back(IconPixels(page, &image.width, &image.height));
+    FreeImage_UnlockPage(icon, page, FALSE);
+    if (pages.back().empty()) continue;
+    image.pixels = pages.back().data();
+    images.push_back(image);
+  }
+  FreeImage_CloseMultiBitmap(icon, 0);
+  if (!images.empty()) glfwSetWindowIcon(g_pWindow, static_cast<int>(images.size()), images.data());
 }
 
 void CursorPosCallback(GLFWwindow*, double x, double y) { Shell::OnCursorPos(x, y); }
@@ -298,6 +323,10 @@ unsigned long NativeWindow() { return glfwGetX11Window(g_pWindow); }
 
 GLFWwindow* CreateContextWindow(int width, int height, const char* title) {
   glfwDefaultWindowHints();
+  // Docks and task bars group windows and match them to the menu entry
+  // (StartupWMClass) by the X class: a plain name, not the caption.
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, kWindowClass);
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, kWindowClass);
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   glfwWindowHint(GLFW_DOUBLEBUFFER, GLFW_TRUE);

@@ -35,7 +35,6 @@ if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" -n "$pairs" -r "$rest" "$@"
 fi
 
-root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 shift
 meter=$build/bench/zqstartmeter
@@ -46,8 +45,8 @@ for other in "$@"; do programs+=("$(realpath "$other")"); done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/run"
-ln -s "$root/Data" "$work/run/Data"
-cp "$root/ZQKarvoEx.ico" "$work/run/"
+ln -s "$build/Data" "$work/run/Data"
+cp "$build/ZQKarvoEx.ico" "$work/run/"
 cd "$work/run"
 
 # A point on the board between grid lines, and the colour the game draws there.

@@ -1,5 +1,5 @@
 // Strong against classic, played in-process: zqstrongmatch [games] [softMs]
-// [hardMs] [rule] [gridNum] [nodes] (0 for no limit). Each opening (two to four stones near the
+// [hardMs] [rule] [gridNum] [nodes] (0 for no limit) [first game, from 0]. Each opening (two to four stones near the
 // centre, from a fixed sequence) is played twice, each engine taking black
 // once; prints every game's result and the strong side's score with a 95%
 // interval of its Elo difference.
@@ -30,6 +30,18 @@ std::vector<unsigned char> SeenBy(const std::vector<unsigned char>& board, int c
     if (cell != ZQ_CELL_EMPTY) cell = cell == colour ? 0 : 1;
   }
   return seen;
+}
+
+// The final position, strong's stones as S, classic's as C, row 0 at the bottom.
+void PrintBoard(const std::vector<unsigned char>& board, int gridNum, int strongColour) {
+  for (int y = gridNum - 1; y >= 0; --y) {
+    std::wprintf(L"%2d ", y);
+    for (int x = 0; x < gridNum; ++x) {
+      const unsigned char cell = board[y * gridNum + x];
+      std::wprintf(L"%lc ", cell == ZQ_CELL_EMPTY ? L'.' : cell == strongColour ? L'S' : L'C');
+    }
+    std::wprintf(L"\n");
+  }
 }
 
 std::vector<unsigned char> Opening(int gridNum, unsigned seed) {
@@ -82,7 +94,10 @@ int PlayGame(int gridNum, int rule, unsigned seed, int strongColour, const Budge
     }
     if (x < 0 || board[y * gridNum + x] != ZQ_CELL_EMPTY) return colour == strongColour ? -1 : 1;
     board[y * gridNum + x] = static_cast<unsigned char>(colour);
-    if (judge.Assess(board.data(), colour) == ZQ_WIN_SCORE) return colour == strongColour ? 1 : -1;
+    if (judge.Assess(board.data(), colour) == ZQ_WIN_SCORE) {
+      if (g_bVerbose) PrintBoard(board, gridNum, strongColour);
+      return colour == strongColour ? 1 : -1;
+    }
   }
   return 0;
 }
@@ -96,7 +111,8 @@ int main(int argc, char** argv) {
   const Budget budget{argc > 2 ? std::atoi(argv[2]) : 100, argc > 3 ? std::atoi(argv[3]) : 200,
                       argc > 6 ? std::atoll(argv[6]) : 0};
   int wins = 0, draws = 0, losses = 0;
-  for (int game = 0; game < games; ++game) {
+  const int first = argc > 7 ? std::atoi(argv[7]) : 0;
+  for (int game = first; game < first + games; ++game) {
     const int result = PlayGame(gridNum, rule, 7919u * (game / 2 + 1), game % 2, budget);
     wins += result > 0;
     draws += result == 0;

@@ -18,6 +18,9 @@ namespace ZQ {
 namespace {
 
 const char kSignature[8] = {'m', 'l', 'p', 't', '_', 'z', 'q', '\0'};
+const size_t kSettingsSize = 16;
+const char kLevelMagic[4] = {'z', 'q', 'l', 'v'};
+const size_t kLevelSize = sizeof kLevelMagic + 1;
 // A reason beside the errno values: something other than a file or a folder.
 const int kNotRegularFile = -1;
 // Enough for any sane chain of links; more is a loop.
@@ -43,6 +46,20 @@ const char* Reason(int error) { return error == kNotRegularFile ? "not a regular
 
 // Why a file of this kind cannot hold the settings: 0 for a regular file.
 int KindError(mode_t mode) { return S_ISREG(mode) ? 0 : S_ISDIR(mode) ? EISDIR : kNotRegularFile; }
+
+// Opens path for reading without blocking, so that a FIFO cannot stall
+// start-up, and accepts only a regular file. 0, or the reason (ENOENT for a
+// missing file).
+int OpenRegularFile(const std::wstring& path, std::FILE** out) {
+  *out = nullptr;
+  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat info;
+  int error = fstat(fd, &info) != 0 ? errno : KindError(info.st_mode);
+  if (!error && !(*out = fdopen(fd, "rb"))) error = errno;
+  if (error) close(fd);
+  return error;
+}
 
 // The file that path ends at once every symbolic link is followed; it need
 // not exist (a dangling link names the file that a save creates). 0, or the
@@ -126,29 +143,65 @@ int ReplaceFile(const std::string& target, const unsigned char* bytes, size_t si
   return error;
 }
 
+// Writes the whole file at path: through a link to its target (the player's
+// link stays a link), all or nothing where a temporary can be made beside
+// the target, in place where none can. 0, or why the file cannot be written
+// (an errno value, or kNotRegularFile).
+int WriteFile(const std::wstring& path, const unsigned char* bytes, size_t size) {
+  const std::string native = ToNativePath(path);
+  std::string target;
+  if (native.empty()) return ENOENT;
+
+  // Step 1. Through a link to its target.
+  if (const int error = FollowLinks(native, &target)) return error;
+
+  // Step 2. An existing target must be a regular file that may be written;
+  // its mode carries over. A missing one may still need its folders.
+  struct stat info;
+  if (stat(target.c_str(), &info) != 0) {
+    if (errno != ENOENT) return errno;
+    const int folderError = MakeParentFolders(target);
+    const int error = ReplaceFile(target, bytes, size, nullptr);
+    return error == ENOENT && folderError ? folderError : error;
+  }
+  if (const int error = KindError(info.st_mode)) return error;
+  if (!MayWrite(target, info)) return EACCES;
+  const mode_t mode = info.st_mode & 07777;
+  return ReplaceFile(target, bytes, size, &mode);
+}
+
+// The file named name, resolved through DataPath(), written as WriteFile
+// does; a failure is told on standard error with the file and the reason.
+int SaveFile(const std::wstring& name, const unsigned char* bytes, size_t size) {
+  const std::wstring path = DataPath(name);
+  const int error = WriteFile(path, bytes, size);
+  if (error) DiagError(L"cannot save the settings file %ls: %s \n", path.c_str(), Reason(error));
+  return !error;
+}
+
+void SettingsBytes(const ConfigInfo& config, unsigned char bytes[kSettingsSize]) {
+  std::memcpy(bytes, kSignature, sizeof kSignature);
+  PutField(bytes + 8, config.m_bPlayerFirst);
+  PutField(bytes + 12, config.m_bPlayerWhite);
+}
+
 }  // namespace
 
 ConfigInfo::~ConfigInfo() = default;
 
 int ConfigInfo::Load(const std::wstring& name) {
   const std::wstring path = DataPath(name);
-  std::string native;
-  // Step 1. Open without blocking, so that a FIFO cannot stall start-up, and
-  // accept only a regular file; a missing one is created with the current values.
-  int fd = -1;
-  int error = EILSEQ;
-  if (ToNativePath(path, &native)) {
-    fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    error = fd < 0 ? errno : 0;
+  // Step 1. Only a regular file is read; a missing one is created with the
+  // current values.
+  std::FILE* file = nullptr;
+  int error = OpenRegularFile(path, &file);
+  if (error == ENOENT) {
+    unsigned char bytes[kSettingsSize];
+    SettingsBytes(*this, bytes);
+    error = WriteFile(path, bytes, sizeof bytes);
+    if (!error) return 1;
   }
-  if (error == ENOENT) error = Write(path);
-  if (fd < 0 && !error) return 1;
-  struct stat info;
-  if (!error) error = fstat(fd, &info) != 0 ? errno : KindError(info.st_mode);
-  std::FILE* file = error ? nullptr : fdopen(fd, "rb");
-  if (!error && !file) error = errno;
   if (error) {
-    if (fd >= 0) close(fd);
     DiagError(L"cannot read or create the settings file %ls: %s \n", path.c_str(), Reason(error));
     return 0;
   }
@@ -171,37 +224,30 @@ int ConfigInfo::Load(const std::wstring& name) {
 }
 
 int ConfigInfo::Save(const std::wstring& name) {
-  const std::wstring path = DataPath(name);
-  const int error = Write(path);
-  if (error) DiagError(L"cannot save the settings file %ls: %s \n", path.c_str(), Reason(error));
-  return !error;
+  unsigned char bytes[kSettingsSize];
+  SettingsBytes(*this, bytes);
+  return SaveFile(name, bytes, sizeof bytes);
 }
 
-int ConfigInfo::Write(const std::wstring& path) const {
-  std::string native, target;
-  if (!ToNativePath(path, &native)) return EILSEQ;
-  if (native.empty()) return ENOENT;
-  unsigned char bytes[16];
-  std::memcpy(bytes, kSignature, 8);
-  PutField(bytes + 8, m_bPlayerFirst);
-  PutField(bytes + 12, m_bPlayerWhite);
+void ConfigInfo::LoadLevel(const std::wstring& name) {
+  m_nLevel = kLevelClassic;
+  std::FILE* file = nullptr;
+  if (OpenRegularFile(DataPath(name), &file) != 0) return;
+  // One byte more than the format, so that a longer file shows as damaged.
+  unsigned char bytes[kLevelSize + 1];
+  const size_t got = std::fread(bytes, 1, sizeof bytes, file);
+  std::fclose(file);
+  if (got != kLevelSize || std::memcmp(bytes, kLevelMagic, sizeof kLevelMagic) != 0) return;
+  const unsigned char level = bytes[sizeof kLevelMagic];
+  if (level < kLevelCount) m_nLevel = level;
+}
 
-  // Step 1. Through a link to its target: the player's link stays a link.
-  if (const int error = FollowLinks(native, &target)) return error;
-
-  // Step 2. An existing target must be a regular file that may be written;
-  // its mode carries over. A missing one may still need its folders.
-  struct stat info;
-  if (stat(target.c_str(), &info) != 0) {
-    if (errno != ENOENT) return errno;
-    const int folderError = MakeParentFolders(target);
-    const int error = ReplaceFile(target, bytes, sizeof bytes, nullptr);
-    return error == ENOENT && folderError ? folderError : error;
-  }
-  if (const int error = KindError(info.st_mode)) return error;
-  if (!MayWrite(target, info)) return EACCES;
-  const mode_t mode = info.st_mode & 07777;
-  return ReplaceFile(target, bytes, sizeof bytes, &mode);
+int ConfigInfo::SaveLevel(const std::wstring& name) {
+  ZQ_ASSERT(m_nLevel >= kLevelClassic && m_nLevel < kLevelCount);
+  unsigned char bytes[kLevelSize];
+  std::memcpy(bytes, kLevelMagic, sizeof kLevelMagic);
+  bytes[sizeof kLevelMagic] = static_cast<unsigned char>(m_nLevel);
+  return SaveFile(name, bytes, sizeof bytes);
 }
 
 }  // namespace ZQ

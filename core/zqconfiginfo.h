@@ -1,5 +1,8 @@
-// The player's two options, kept between runs in a 16-byte file:
-// "mlpt_zq\0", then m_bPlayerFirst and m_bPlayerWhite as little-endian int32.
+// The player's options, kept between runs in two files side by side:
+// - ".config", 16 bytes: "mlpt_zq\0", then m_bPlayerFirst and m_bPlayerWhite
+//   as little-endian int32;
+// - ".level", 5 bytes: "zqlv", then the computer's level as one byte. A file
+//   of its own, so that .config keeps its bytes for every game that reads it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +11,14 @@
 #include "core/zqsingleton.h"
 
 namespace ZQ {
+
+// The computer's strength, as the level file stores it.
+enum Level : int32_t {
+  kLevelClassic = 0,   // the two-ply opponent, answering inside the click
+  kLevelAdvanced = 1,  // the strong search on a small budget
+  kLevelMaster = 2,    // the strong search at its full budget
+  kLevelCount = 3
+};
 
 class ConfigInfo : public Singleton<ConfigInfo> {
  public:
@@ -29,13 +40,16 @@ class ConfigInfo : public Singleton<ConfigInfo> {
   // the file and the reason.
   int Save(const std::wstring& name);
 
+  // The level file, named and resolved as for Load. It never ends start-up
+  // and says nothing: a file that is missing, unreadable or damaged (short,
+  // long, a wrong magic, a level out of range) means classic.
+  void LoadLevel(const std::wstring& name);
+  // Writes the level file as Save writes the settings, with its message.
+  int SaveLevel(const std::wstring& name);
+
   int32_t m_bPlayerFirst = 1;  // non-zero: the player opens each new game
   int32_t m_bPlayerWhite = 1;  // non-zero: the player's stones are white
-
- private:
-  // Save without the message: 0, or why the file cannot be written (an errno
-  // value, or kNotRegularFile).
-  int Write(const std::wstring& path) const;
+  int32_t m_nLevel = kLevelClassic;  // a Level, always in range
 };
 
 }  // namespace ZQ

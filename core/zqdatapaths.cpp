@@ -4,19 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <cwchar>
 
 #include "core/zqdiag.h"
+#include "core/zqtext.h"
 
 namespace ZQ {
 
-const char kDataMarker[] = "Data/bkg_main.png";
+const char kDataMarker[] = ZQ_DATA_MARKER;  // from the build: the sheets' first picture
 
 namespace {
 
 const wchar_t kSettingsName[] = L".config";
+// The computer's level, in a file of its own beside the settings file.
+const wchar_t kLevelName[] = L".level";
 
 // The decision in force, as wide strings: what DataPath() hands out.
 std::wstring g_strRoot;
@@ -59,14 +60,6 @@ std::string InstalledSettings(const DataPlaces& places) {
                                      ? places.m_strConfigHome
                                      : places.m_strHome + "/.config";
   return configHome + "/zqkarvo/.config";
-}
-
-int Widen(const std::string& native, std::wstring* out) {
-  const size_t length = std::mbstowcs(nullptr, native.c_str(), 0);
-  if (length == static_cast<size_t>(-1)) return 0;
-  out->assign(length, L'\0');
-  std::mbstowcs(out->data(), native.c_str(), length + 1);
-  return 1;
 }
 
 std::string ProgramPath() {
@@ -130,14 +123,11 @@ DataPlaces ProcessDataPlaces() {
   return places;
 }
 
-int UseDataPaths(const DataPaths& paths) {
-  std::wstring root, settings;
-  if (!Widen(paths.m_strRoot, &root) || !Widen(paths.m_strSettings, &settings)) return 0;
-  g_strRoot = root;
-  g_strSettings = settings;
+void UseDataPaths(const DataPaths& paths) {
+  g_strRoot = FromNativePath(paths.m_strRoot);
+  g_strSettings = FromNativePath(paths.m_strSettings);
   g_strLocale = paths.m_strLocale;
   g_bInstalled = paths.m_bInstalled;
-  return 1;
 }
 
 int SettleDataPaths() {
@@ -145,20 +135,16 @@ int SettleDataPaths() {
   DataPaths paths;
   std::vector<std::string> searched;
   if (!DecideDataPaths(places, &paths, &searched)) {
-    // stderr stays narrow here: nothing else is written to it before the exit.
-    std::fprintf(stderr, "zqkarvo: no data folder found; none of these folders holds %s:\n", kDataMarker);
-    for (const std::string& folder : searched) std::fprintf(stderr, "  %s\n", folder.c_str());
+    DiagError(L"zqkarvo: no data folder found; none of these folders holds %s:\n", kDataMarker);
+    for (const std::string& folder : searched) DiagError(L"  %ls\n", FromNativePath(folder).c_str());
     return 0;
   }
-  if (!UseDataPaths(paths)) {
-    std::fprintf(stderr, "zqkarvo: the data folder %s cannot be named in this locale\n", paths.m_strRoot.c_str());
-    return 0;
-  }
+  UseDataPaths(paths);
   const std::string dataFolder = paths.m_strRoot.empty() ? places.m_strCurrentDir : paths.m_strRoot;
   const std::string settingsFolder =
       paths.m_strRoot.empty() ? places.m_strCurrentDir : FolderOf(paths.m_strSettings);
-  Diag(L"data folder: %s\n", dataFolder.c_str());
-  Diag(L"settings folder: %s\n", settingsFolder.c_str());
+  Diag(L"data folder: %ls\n", FromNativePath(dataFolder).c_str());
+  Diag(L"settings folder: %ls\n", FromNativePath(settingsFolder).c_str());
   return 1;
 }
 
@@ -167,6 +153,7 @@ int InstalledLayout() { return g_bInstalled; }
 
 std::wstring DataPath(const std::wstring& name) {
   if (name == kSettingsName) return g_strSettings;
+  if (name == kLevelName) return g_strSettings.substr(0, g_strSettings.rfind(L'/') + 1) + kLevelName;
   if (g_strRoot.empty() || (!name.empty() && name[0] == L'/')) return name;
   return g_strRoot + L"/" + name;
 }

@@ -11,6 +11,7 @@
 //   share/games/zqkarvo/), and the settings file is
 //   $XDG_CONFIG_HOME/zqkarvo/.config, so nothing is written where the player
 //   happens to stand.
+// The level file ".level" always lies beside the settings file.
 // The message catalogues lie in Data/locale/ of a portable folder and in the
 // prefix's share/locale/ beside every other program's.
 #pragma once
@@ -49,9 +50,9 @@ int DecideDataPaths(const DataPlaces& places, DataPaths* paths, std::vector<std:
 // and $HOME (the password entry's home when that is unset).
 DataPlaces ProcessDataPlaces();
 
-// Makes paths the ones DataPath() uses; 0 when one cannot be represented as a
-// wide string in the current locale.
-int UseDataPaths(const DataPaths& paths);
+// Makes paths the ones DataPath() uses: a wide path names the same bytes
+// whatever the locale (FromNativePath).
+void UseDataPaths(const DataPaths& paths);
 
 // Decides for this process, uses the result and logs each folder once. When no
 // folder holds the data it says where it looked, on standard error, and

@@ -1,6 +1,5 @@
 #include "core/zqdiag.h"
 
-#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +7,8 @@
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include "core/zqtext.h"
 
 namespace ZQ {
 
@@ -31,34 +32,21 @@ std::wstring FormatV(const wchar_t* format, va_list args) {
   }
 }
 
-// Standard error stays narrow: the text goes out in the locale's multibyte
-// encoding, a character it cannot hold as '?'.
-void WriteNarrow(const std::wstring& text, std::FILE* stream) {
-  std::string narrow;
-  std::mbstate_t state{};
-  char bytes[MB_LEN_MAX];
-  for (wchar_t c : text) {
-    const size_t length = std::wcrtomb(bytes, c, &state);
-    if (length == static_cast<size_t>(-1)) {
-      narrow += '?';
-      state = std::mbstate_t{};
-    } else {
-      narrow.append(bytes, length);
-    }
-  }
-  std::fputs(narrow.c_str(), stream);
-}
-
-// To the sink a test installed, else to stream: standard output is wide.
+// To the sink a test installed, else to stream: standard output is wide and
+// standard error narrow. Either way the text goes out as the locale can show
+// it, so that no character it cannot hold turns a path into question marks.
 void Write(const std::wstring& text, std::FILE* stream) {
   if (g_Sink) {
     g_Sink(text);
-  } else if (stream == stdout) {
-    std::wprintf(L"%ls", text.c_str());
-    std::fflush(stdout);
-  } else {
-    WriteNarrow(text, stream);
+    return;
   }
+  const std::wstring shown = Displayable(text);
+  if (stream == stdout) {
+    std::wprintf(L"%ls", shown.c_str());
+  } else {
+    std::fprintf(stream, "%ls", shown.c_str());
+  }
+  std::fflush(stream);
 }
 
 const char* BaseName(const char* path) {

@@ -5,7 +5,9 @@
 // hear of, through DiagError(), which writes to standard error. Tests install
 // a sink to capture the lines of both instead: they must not reach stdout
 // there, because the test runner has already given stdout a narrow
-// orientation.
+// orientation. The sink sees the text as formatted; the standard streams get
+// it as the locale can show it (Displayable: a path in a folder named 测试
+// reads as itself in a UTF-8 locale and as \xHH escapes in the C locale).
 //
 // ZQ_ASSERT stays active in every build type: a broken invariant prints the
 // condition text, the source file and the line, then aborts.
@@ -17,10 +19,11 @@ namespace ZQ {
 
 using DiagSink = void (*)(const std::wstring& line);
 
-// Formats with wprintf's rules (wide strings are %ls) and writes the text.
+// Formats with wprintf's rules (wide strings are %ls) and writes the text. A
+// narrow %s argument is read in the locale's encoding, where a path's bytes
+// may not decode: paths go in wide, from FromNativePath.
 void Diag(const wchar_t* format, ...);
-// The same to standard error, which stays narrow: the text goes out in the
-// locale's multibyte encoding, a character it cannot hold as '?'.
+// The same to standard error, which stays narrow.
 void DiagError(const wchar_t* format, ...);
 
 // Redirects every later Diag() and DiagError() to sink; null restores the

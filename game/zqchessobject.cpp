@@ -13,9 +13,6 @@ namespace {
 
 const float kSpriteSize = 0.055f;  // layer units, whatever the pitch
 
-const wchar_t kNormal[] = L"normal";
-const wchar_t kFire[] = L"fire";
-
 }  // namespace
 
 Rect SpriteSquare(const float pos[2], float pitch) {
@@ -45,7 +42,7 @@ int ChessObject::SetCell(int x, int y) {
   m_nLastTick = TickCount();
   m_bLoop = 1;
   m_bAnimate = 1;
-  SetAnimation(kNormal);
+  SetAnimation(kNormalAnimation);
   return 1;
 }
 
@@ -64,10 +61,10 @@ void ChessObject::BuildAnimations(uint32_t texture) {
                        texture,
                        {st.left, st.top, st.right, st.top, st.right, st.bottom, st.left, st.bottom}};
   };
-  std::vector<SpriteFrame>& normal = m_Animations[kNormal];
+  std::vector<SpriteFrame>& normal = m_Animations[kNormalAnimation];
   normal.clear();
   normal.push_back(frameAt(0));
-  std::vector<SpriteFrame>& fire = m_Animations[kFire];
+  std::vector<SpriteFrame>& fire = m_Animations[kFireAnimation];
   fire.clear();
   for (int j = 0; j < Sheet::kFireFrames; ++j) fire.push_back(frameAt(j + 1));
 }

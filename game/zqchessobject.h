@@ -17,6 +17,10 @@
 
 namespace ZQ {
 
+// The names of a stone's two animations.
+inline constexpr wchar_t kNormalAnimation[] = L"normal";
+inline constexpr wchar_t kFireAnimation[] = L"fire";
+
 // The square of a stone's sprite (and of the pointer marker) in the cell
 // square whose lower-left corner is pos: 0.055 layer units on a side, centred
 // on the intersection whatever the pitch.

@@ -3,11 +3,13 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
 #include "game/zqchessobject.h"
+#include "game/zqtickcount.h"
 #include "gfx/zqresourcemanager.h"
 #include "gfx/zqsheetlayout.h"
 
@@ -29,6 +31,28 @@ const wchar_t kBoardFull[] = ZQ_MSGID(L"棋盘已满,和棋!");
 const wchar_t kTitleResigned[] = ZQ_MSGID(L"你要认输吗?");
 const wchar_t kResigned[] = ZQ_MSGID(L"唉,还没完就不奋斗一下?");
 
+// The strong search's table: enough for a whole game's thinking, and the
+// largest part of the game's memory at a strong level.
+const size_t kStrongTableBytes = size_t{64} << 20;
+
+// The budget of a strong reply, by Level: the soft deadline starts no new
+// iteration, the hard one is never passed. Classic has none: it answers at once.
+const SearchLimits kLevelLimits[kLevelCount] = {
+    {},
+    {300, 800, 0, 0},    // advanced: well under a second
+    {1000, 2000, 0, 0},  // master: up to two seconds
+};
+
+// The thinking sign: a stone of the computer's, this size, below and right
+// of the pointer's tip (clear of the pointer sprite), its opacity swinging
+// softly between the two bounds once a period.
+const float kSignSize = 0.03f;
+const float kSignOffsetX = 0.03f;
+const float kSignOffsetY = -0.07f;
+const float kSignLeastAlpha = 0.35f;
+const float kSignMostAlpha = 0.95f;
+const uint32_t kSignPeriodMs = 1200;
+
 // The settings as they stand now; the defaults while there is no settings object.
 int PlayerIsWhite() {
   const ConfigInfo* config = ConfigInfo::GetSingleton();
@@ -38,6 +62,11 @@ int PlayerIsWhite() {
 int PlayerIsFirst() {
   const ConfigInfo* config = ConfigInfo::GetSingleton();
   return config ? config->m_bPlayerFirst != 0 : 1;
+}
+
+int ChosenLevel() {
+  const ConfigInfo* config = ConfigInfo::GetSingleton();
+  return config ? config->m_nLevel : kLevelClassic;
 }
 
 // The view of a game that nobody watches, such as one whose screen was never built.
@@ -75,8 +104,7 @@ GameLayer::~GameLayer() {
   delete m_pWhitePool;
   m_pWhitePool = nullptr;
   // Normally gone with Release; a layer destroyed without it must not leak.
-  delete m_pOpponent;
-  m_pOpponent = nullptr;
+  DeleteOpponents();
 }
 
 void GameLayer::SetView(GameView* view) { m_pView = view ? view : &g_SilentView; }
@@ -96,32 +124,26 @@ int GameLayer::Init() {
 void GameLayer::CreateOpponent() { m_pOpponent = new Opponent; }
 
 int GameLayer::Release() {
-  delete m_pOpponent;
-  m_pOpponent = nullptr;
+  DeleteOpponents();
   return BaseLayer::Release();
 }
 
-void GameLayer::OnSize(int width, int height) {
-  BaseLayer::OnSize(width, height);
-  m_fBoardX = BoardLayout::kLeft;
-  m_fBoardY = BoardLayout::kBottom;
-  m_fBoardWidth = BoardLayout::kSize;
-  m_fBoardHeight = BoardLayout::kSize;
+void GameLayer::DeleteOpponents() {
+  // The search goes only once its thread has ended.
+  m_Thinker.Cancel();
+  delete m_pStrongSearch;
+  m_pStrongSearch = nullptr;
+  delete m_pOpponent;
+  m_pOpponent = nullptr;
 }
 
 // ---------------------------------------------------------------------------
 // Board geometry
 
 GameLayer::Grid GameLayer::ComputeGrid() const {
-  // The picture's lines sit closer to its left and top edges than to the others.
-  const float lineLeft = m_fBoardX + BoardLayout::kInsetLeftTop;
-  const float lineRight = m_fBoardX + m_fBoardWidth - BoardLayout::kInsetRightBottom;
-  const float lineTop = m_fBoardY + m_fBoardHeight - BoardLayout::kInsetLeftTop;
-  const float lineBottom = m_fBoardY + BoardLayout::kInsetRightBottom;
-  // One pitch for both axes, from the horizontal extent.
-  const float pitch = (lineRight - lineLeft) / (ZQ_GRID_NUM - 1);
-  return Grid{lineLeft - pitch / 2, lineRight + pitch / 2, lineBottom - pitch / 2,
-              lineTop + pitch / 2, pitch};
+  const float half = BoardLayout::kPitch / 2;
+  return Grid{BoardLayout::kFirstLineX - half, BoardLayout::kLastLineX + half, BoardLayout::kFirstLineY - half,
+              BoardLayout::kLastLineY + half, BoardLayout::kPitch};
 }
 
 int GameLayer::PointToCell(const float point[2], float cell[2], float* pitch) const {
@@ -256,6 +278,10 @@ void GameLayer::BuildBoard(std::vector<uint8_t>& out) const {
   }
 }
 
+// The board array tells sides, not colours; the rules need to know which
+// side is black: the computer (0) when the player is white.
+int GameLayer::BlackStone() const { return PlayerIsWhite() ? kComputerStone : kPlayerStone; }
+
 OpponentReply GameLayer::ComputerTurn() {
   std::vector<uint8_t> board;
   BuildBoard(board);
@@ -273,10 +299,17 @@ void GameLayer::PlaceReply(const std::vector<uint8_t>& board, int value) {
 }
 
 int GameLayer::NewGame() {
+  m_Thinker.Cancel();
   m_pView->OnOptionsAvailable(0);
   ClearBoard();
   // A layer whose start-up stopped early has no opponent to reset.
   if (m_pOpponent) m_pOpponent->NewGame();
+  m_nLevel = ChosenLevel();
+  if (m_nLevel != kLevelClassic) {
+    if (!m_pStrongSearch) m_pStrongSearch = new StrongSearch(ZQ_GRID_NUM, kStrongTableBytes);
+    m_pStrongSearch->SetRule(RuleFreestyle, BlackStone());
+    m_pStrongSearch->NewGame();
+  }
   if (!PlayerIsFirst()) {
     // The computer opens near the centre, without asking the engine.
     const int x = std::rand() % 6 + 5;
@@ -290,7 +323,9 @@ int GameLayer::NewGame() {
 }
 
 int GameLayer::Resign() {
-  // The stones stay shown until the game is left.
+  // The stones stay shown until the game is left; the computer's reply, if
+  // it was still thinking, never comes.
+  m_Thinker.Cancel();
   SetGameOver(1);
   m_pView->OnGameDecided(kTitleResigned, kResigned);
   m_pView->OnStartCaption(kCaptionEnd);
@@ -298,6 +333,7 @@ int GameLayer::Resign() {
 }
 
 int GameLayer::EndGame() {
+  m_Thinker.Cancel();
   m_pView->OnOptionsAvailable(1);
   SetGameOver(1);
   SetPlaying(0);
@@ -314,35 +350,73 @@ int GameLayer::OnMouseUp(uint16_t button) {
     m_pView->OnClickAfterEnd(kTitleStillOver);
     return 0;
   }
+  // The computer's turn is not over until its reply stands.
+  if (IsThinking()) return 0;
   // An occupied intersection: neither side moves.
   if (!PlaceStone(cell[0], cell[1], PlayerPool())) return 0;
+  if (m_nLevel == kLevelClassic)
+    ClassicTurn(cell);
+  else
+    StrongTurn(cell);
+  return 0;
+}
+
+void GameLayer::ClassicTurn(const int click[2]) {
   const OpponentReply reply = ComputerTurn();
   std::vector<uint8_t> board;
   BuildBoard(board);
   // A board that the computer's reply has filled is over as well, though the
   // engine saw an empty cell.
-  if (!reply.finished && HasEmptyCell(board)) return 0;
-  EndOfGame(board, reply, cell[0], cell[1]);
-  return 0;
+  if (!reply.finished && HasEmptyCell(board)) return;
+  const int replyCell[2] = {reply.x, reply.y};
+  EndOfGame(board, replyCell, click);
+}
+
+void GameLayer::StrongTurn(const int click[2]) {
+  std::vector<uint8_t> board;
+  BuildBoard(board);
+  // The strong search answers only a game still open: the player's five, or
+  // the last empty cell taken, ends it here.
+  if (m_pOpponent->HasFive(board.data(), kPlayerStone) || !HasEmptyCell(board)) {
+    EndOfGame(board, click, click);
+    return;
+  }
+  m_LastClick[0] = click[0];
+  m_LastClick[1] = click[1];
+  m_Thinker.Start(m_pStrongSearch, board, kLevelLimits[m_nLevel]);
+}
+
+int GameLayer::Update() {
+  SearchReport reply;
+  if (!m_Thinker.TakeReply(&reply)) return 0;
+  // The search answers an open board with an empty cell.
+  const int placed = PlaceStone(reply.x, reply.y, ComputerPool());
+  ZQ_ASSERT(placed);
+  std::vector<uint8_t> board;
+  BuildBoard(board);
+  if (m_pOpponent->HasFive(board.data(), kComputerStone) || !HasEmptyCell(board)) {
+    const int replyCell[2] = {reply.x, reply.y};
+    EndOfGame(board, replyCell, m_LastClick);
+  }
+  return 1;
 }
 
 // Who won is read from the stones themselves: the computer has won exactly when
-// it has five in a row. Otherwise the engine ended the game because the player
-// has five or a threat that no reply stops, unless the board is merely full.
-void GameLayer::EndOfGame(const std::vector<uint8_t>& board, const OpponentReply& reply, int clickX,
-                          int clickY) {
+// it has five in a row. Otherwise the game ended because the player has five
+// or (classic) a threat that no reply stops, unless the board is merely full.
+void GameLayer::EndOfGame(const std::vector<uint8_t>& board, const int reply[2], const int click[2]) {
   SetGameOver(1);
   m_pView->OnStartCaption(kCaptionEnd);
   const bool computerWon = m_pOpponent->HasFive(board.data(), kComputerStone);
   const bool playerFive = m_pOpponent->HasFive(board.data(), kPlayerStone);
   const bool full = !HasEmptyCell(board);
   if (computerWon) {
-    MarkStone(reply.x, reply.y, L"fire", 1);
+    MarkStone(reply[0], reply[1], kFireAnimation, 1);
     Decided(kComputerWon);
   } else if (full && !playerFive) {
     Decided(kBoardFull);
   } else {
-    MarkStone(clickX, clickY, L"fire", 1);
+    MarkStone(click[0], click[1], kFireAnimation, 1);
     Decided(kPlayerWon);
   }
 }
@@ -406,7 +480,8 @@ void GameLayer::DrawBackground() {
 }
 
 void GameLayer::DrawBoard() {
-  const Rect board{m_fBoardX, m_fBoardY, m_fBoardX + m_fBoardWidth, m_fBoardY + m_fBoardHeight};
+  const Rect board{BoardLayout::kLeft, BoardLayout::kBottom, BoardLayout::kLeft + BoardLayout::kSize,
+                   BoardLayout::kBottom + BoardLayout::kSize};
   DrawPicture(m_nTextureChess, board, Sheet::TexCoords(Sheet::kBoard));
 }
 
@@ -422,6 +497,7 @@ void GameLayer::DrawHover() {
 }
 
 int GameLayer::IsAnimating() const {
+  if (IsThinking()) return 1;
   if (!m_bPlaying) return 0;
   for (const ChessObject* stone : m_ShowingList) {
     if (stone && stone->IsAnimating()) return 1;
@@ -433,6 +509,21 @@ void GameLayer::DrawStones() {
   for (ChessObject* stone : m_ShowingList) {
     if (stone) stone->Render();
   }
+}
+
+void GameLayer::DrawThinkingSign(float x, float y) {
+  // Step 1. The opacity, from the tick count: one soft swing per period.
+  const float phase = static_cast<float>(TickCount() % kSignPeriodMs) / kSignPeriodMs;
+  const float swing = 0.5f - 0.5f * std::cos(phase * 2.0f * static_cast<float>(M_PI));
+  const float alpha = kSignLeastAlpha + (kSignMostAlpha - kSignLeastAlpha) * swing;
+
+  // Step 2. The still stone of the computer's colour, in full colour at that opacity.
+  const int state = ComputerPool() == kBlackPool ? kBlack : kWhite;
+  const float left = x + kSignOffsetX;
+  const float top = y + kSignOffsetY;
+  glColor4f(1.0f, 1.0f, 1.0f, alpha);
+  DrawPicture(m_nTextureChess, Rect{left, top - kSignSize, left + kSignSize, top},
+              Sheet::TexCoords(Sheet::StoneFrame(state, 0)));
 }
 
 }  // namespace ZQ

@@ -2,6 +2,12 @@
 // the turns of player and computer, the end of a game, and the drawing of
 // background, board, pointer marker and stones.
 //
+// The computer plays at the level the settings held when the game began:
+// classic answers inside the player's click; the strong levels think on a
+// thread of their own (Thinker) while the window goes on, and their reply is
+// placed by Update, on the window's thread, at the next frame. Whatever ends
+// the game or the layer ends a think at once.
+//
 // Cells: x is the column 0..14 from the left, y the row 0..14 from the bottom;
 // the board index of (x, y) is x + y * ZQ_GRID_NUM. The board array handed to
 // the computer holds 0 for its stones, 1 for the player's and 255 for empty
@@ -15,9 +21,11 @@
 
 #include "ai/zqboard.h"
 #include "ai/zqopponent.h"
+#include "ai/zqstrongsearch.h"
 #include "gfx/zqbaselayer.h"
 #include "core/zqsingleton.h"
 #include "game/zqgameview.h"
+#include "game/zqthinker.h"
 
 namespace ZQ {
 
@@ -35,13 +43,13 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   // Loads the two pictures and builds the computer opponent; 0 when a picture
   // cannot be loaded (the resource manager has said which).
   virtual int Init() override;
-  // Deletes the opponent; 1.
+  // Ends a think, then deletes the opponents; 1.
   virtual int Release() override;
-  virtual void OnSize(int width, int height) override;
   // The player's click at the last pointer position; never consumes it.
   virtual int OnMouseUp(uint16_t button) override;
   virtual void Render() override;
-  // A stone shown with a running animation (the decisive stone's flame).
+  // A stone shown with a running animation (the decisive stone's flame), or
+  // the computer thinking: its sign pulses, and its reply must be fetched.
   virtual int IsAnimating() const override;
   virtual void DrawBackground();
   virtual void DrawBoard();
@@ -62,6 +70,16 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   void SetPlaying(int playing) { m_bPlaying = playing; }
   int IsGameOver() const { return m_bGameOver; }
   void SetGameOver(int over) { m_bGameOver = over; }
+
+  // The frame's update, on the window's thread: the reply of a think that has
+  // ended goes on the board, and may end the game. 1 when a reply was placed.
+  int Update();
+  // 1 while the computer thinks; the board takes no click meanwhile.
+  int IsThinking() const { return m_Thinker.IsThinking(); }
+  // The sign that the computer thinks: one of its stones, pulsing beside the
+  // pointer at (x, y). Drawn in the layer units and sprite state of the
+  // caller's Render, over everything but the pointer.
+  void DrawThinkingSign(float x, float y);
 
   // The cell under point, in fractions of a cell; 0 when the point is not
   // strictly inside the grid area. pitch, when given, receives the pitch.
@@ -97,16 +115,16 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   // The computer opponent; Init makes it after the pictures are loaded.
   void CreateOpponent();
 
-  float m_fBoardX = 0.0f;  // rectangle of the board picture, layer units
-  float m_fBoardY = 0.0f;
-  float m_fBoardWidth = 1.0f;
-  float m_fBoardHeight = 1.0f;
   ChessObjectPool* m_pWhitePool = nullptr;
   ChessObjectPool* m_pBlackPool = nullptr;
   std::vector<ChessObject*> m_ShowingList;  // the stone on each board index, or null
   uint32_t m_nTextureBkg = 0;
   uint32_t m_nTextureChess = 0;
   Opponent* m_pOpponent = nullptr;  // owned; its engine, generator and evaluation with it
+  StrongSearch* m_pStrongSearch = nullptr;  // owned; null until the first strong game
+  Thinker m_Thinker;
+  int m_nLevel = 0;          // the Level of the running game
+  int m_LastClick[2] = {0, 0};  // the player's cell of the turn being thought
   int m_bPlaying = 0;
   int m_bGameOver = 0;
   GameView* m_pView;  // never null
@@ -126,8 +144,17 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   void DrawPicture(uint32_t texture, const Rect& pos, const Rect& uv);
   int PlayerPool() const;
   int ComputerPool() const;
-  // Ends the game that the last turn decided; board is the stones as they stand.
-  void EndOfGame(const std::vector<uint8_t>& board, const OpponentReply& reply, int clickX, int clickY);
+  // The board value (0 or 1) of the black stones.
+  int BlackStone() const;
+  // Ends a think, then deletes the strong search and the classic opponent.
+  void DeleteOpponents();
+  // The turn after the player's stone at click: classic answers now, a
+  // strong level starts thinking unless the stone has ended the game.
+  void ClassicTurn(const int click[2]);
+  void StrongTurn(const int click[2]);
+  // Ends the game that the last turn decided; board is the stones as they
+  // stand, reply the computer's last cell and click the player's.
+  void EndOfGame(const std::vector<uint8_t>& board, const int reply[2], const int click[2]);
   // Tells the view that the game is over, with text as the message.
   void Decided(const wchar_t* text);
 };

@@ -10,12 +10,9 @@
 
 #include "gfx/zqkey.h"
 #include "gfx/zqquad.h"
+#include "gfx/zqsceneviewport.h"
 
 namespace ZQ {
-
-// The application shows the layers in a 4:3 viewport whatever the window's
-// shape, so the whole scene spans kSceneWidth by 1 layer units.
-constexpr float kSceneWidth = 4.0f / 3.0f;
 
 class BaseLayer {
  public:

@@ -61,11 +61,8 @@ Font::Font(const std::wstring& name, const std::wstring& path) : m_strName(name)
     return;
   }
 
-  // Step 2. FreeType opens files by multibyte path; a path that the locale
-  // cannot represent cannot be opened.
-  std::string nativePath;
-  if (!ToNativePath(m_strFile, &nativePath) ||
-      FT_New_Face(m_Library, nativePath.c_str(), 0, &m_Face) != 0) {
+  // Step 2. FreeType opens files by their bytes.
+  if (FT_New_Face(m_Library, ToNativePath(m_strFile).c_str(), 0, &m_Face) != 0) {
     m_Face = nullptr;
     DiagError(L"[FreeType] new face fail, %ls \r\n", m_strFile.c_str());
     return;

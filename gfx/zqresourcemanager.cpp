@@ -18,8 +18,7 @@ namespace {
 // Decodes a picture file, recognising its format by content first and by the
 // file name's extension second; null when nothing readable came of it.
 FIBITMAP* DecodePicture(const std::wstring& path) {
-  std::string nativePath;
-  if (!ToNativePath(path, &nativePath)) return nullptr;
+  const std::string nativePath = ToNativePath(path);
   FREE_IMAGE_FORMAT format = FreeImage_GetFileType(nativePath.c_str(), 0);
   if (format == FIF_UNKNOWN) format = FreeImage_GetFIFFromFilename(nativePath.c_str());
   if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return nullptr;

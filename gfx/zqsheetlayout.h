@@ -23,7 +23,9 @@ constexpr Rect TexCoords(const Pixels& p) {
               static_cast<float>(p.right) / kSide, 1.0f - static_cast<float>(p.top) / kSide};
 }
 
-// The sheets' files, named as a portable folder holds them.
+// The sheets' files, named as a portable folder holds them. The build reads
+// this list (cmake/ZQPictures.cmake), each name as the one wide literal of its
+// line; a folder holding the first is taken for the game's data folder.
 inline constexpr wchar_t kBackgroundFile[] = L"Data/bkg_main.png";
 inline constexpr wchar_t kChessFile[] = L"Data/bkg_chess.png";
 inline constexpr wchar_t kUiFile[] = L"Data/ui.png";

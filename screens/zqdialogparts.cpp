@@ -14,10 +14,12 @@ constexpr Rect kButtonImage = Sheet::TexCoords(Sheet::kDialogButton);
 
 }  // namespace
 
+void SetDialogRed(UIPlane* widget) { widget->SetTextColor(0.8f, 0.3f, 0.3f, 1.0f); }
+
 void StyleDialogText(const UIDialog& dialog, UIPlane* widget) {
   widget->SetFont(dialog.GetFont());
   widget->SetFontSize(14.0f);
-  widget->SetTextColor(0.8f, 0.3f, 0.3f, 1.0f);
+  SetDialogRed(widget);
 }
 
 void PlaceCloseButton(UIDialog* dialog, float x, float y) {

@@ -14,6 +14,9 @@ namespace UIEvent {
 class Handler;
 }
 
+// Writes widget's text in the dialogs' red, which the toolbar's captions share.
+void SetDialogRed(UIPlane* widget);
+
 // Gives widget the dialog's font at size 14 in the dialogs' red.
 void StyleDialogText(const UIDialog& dialog, UIPlane* widget);
 

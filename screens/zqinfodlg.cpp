@@ -24,7 +24,7 @@ void InfoDlg::BuildFrame(const std::wstring& text, float textSize) {
   SetHeight(0.35f);
   SetTextOffset(0.08f, 0.32f);
   SetFontSize(14.0f);
-  SetTextColor(0.8f, 0.3f, 0.3f, 1.0f);
+  SetDialogRed(this);
   PlaceCloseButton(this, 0.45f, 0.31f);
 
   // Step 2. OK only hides the dialog, as its close button does.

@@ -1,5 +1,7 @@
 #include "screens/zqoptiondlg.h"
 
+#include <initializer_list>
+
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
 #include "core/zqtranslate.h"
@@ -23,8 +25,11 @@ ConfigInfo& Settings() {
   return *settings;
 }
 
-int UncheckPartner(const UICheckBox& clicked, UICheckBox* partner) {
-  if (clicked.IsChecked()) partner->SetChecked(0);
+// The clicked box has toggled itself; whatever it did, it becomes its
+// group's one choice.
+int Choose(UICheckBox* clicked, std::initializer_list<UICheckBox*> others) {
+  clicked->SetChecked(1);
+  for (UICheckBox* other : others) other->SetChecked(0);
   return 1;
 }
 
@@ -33,8 +38,9 @@ int UncheckPartner(const UICheckBox& clicked, UICheckBox* partner) {
 OptionDlg::OptionDlg(int modal) : UIDialog(modal) {}
 
 OptionDlg::~OptionDlg() {
-  UIPlane* const widgets[] = {m_pBtnOk,        m_pBtnCancel,     m_pGroupFirst, m_pGroupColour,
-                              m_pCheckPlayer, m_pCheckComputer, m_pCheckBlack, m_pCheckWhite};
+  UIPlane* const widgets[] = {m_pBtnOk,       m_pBtnCancel,     m_pGroupFirst,   m_pGroupColour,
+                              m_pCheckPlayer, m_pCheckComputer, m_pCheckBlack,   m_pCheckWhite,
+                              m_pGroupLevel,  m_pCheckClassic,  m_pCheckAdvanced, m_pCheckMaster};
   for (UIPlane* widget : widgets) delete widget;
 }
 
@@ -74,8 +80,10 @@ void OptionDlg::AddGroups() {
     UIGroupBox* OptionDlg::*member;
     float x;
     const wchar_t* caption;  // msgid
-    Check checks[2];
+    Check checks[3];         // from the top down; a pair ends with an empty entry
   };
+  // Three groups side by side, 0.23 apart; the level group takes the room
+  // right of the first two, which stay where they have always been.
   static const Group kGroups[] = {
       {L"gb_1", &OptionDlg::m_pGroupFirst, 0.05f, ZQ_MSGID(L"先走一步"),
        {{L"cb_player", &OptionDlg::m_pCheckPlayer, 0.28f, ZQ_MSGID(L"玩家"), &OptionDlg::OnCheckPlayer},
@@ -83,6 +91,11 @@ void OptionDlg::AddGroups() {
       {L"gb_2", &OptionDlg::m_pGroupColour, 0.28f, ZQ_MSGID(L"棋子颜色"),
        {{L"cb_white", &OptionDlg::m_pCheckWhite, 0.28f, ZQ_MSGID(L"白色"), &OptionDlg::OnCheckWhite},
         {L"cb_black", &OptionDlg::m_pCheckBlack, 0.23f, ZQ_MSGID(L"黑色"), &OptionDlg::OnCheckBlack}}},
+      // TRANSLATORS: the group of the computer's strength: classic, advanced, master.
+      {L"gb_3", &OptionDlg::m_pGroupLevel, 0.51f, ZQ_MSGID(L"电脑棋力"),
+       {{L"cb_classic", &OptionDlg::m_pCheckClassic, 0.28f, ZQ_MSGID(L"经典"), &OptionDlg::OnCheckClassic},
+        {L"cb_advanced", &OptionDlg::m_pCheckAdvanced, 0.23f, ZQ_MSGID(L"进阶"), &OptionDlg::OnCheckAdvanced},
+        {L"cb_master", &OptionDlg::m_pCheckMaster, 0.18f, ZQ_MSGID(L"大师"), &OptionDlg::OnCheckMaster}}},
   };
 
   for (const Group& group : kGroups) {
@@ -97,6 +110,7 @@ void OptionDlg::AddGroups() {
     AddChild(group.name, frame);
 
     for (const Check& check : group.checks) {
+      if (!check.name) break;
       UICheckBox* box = new UICheckBox;
       this->*check.member = box;
       box->SetY(check.y);
@@ -122,15 +136,19 @@ void OptionDlg::ShowSettings() {
   m_pCheckComputer->SetChecked(!playerFirst);
   m_pCheckWhite->SetChecked(playerWhite);
   m_pCheckBlack->SetChecked(!playerWhite);
+  UICheckBox* const levels[kLevelCount] = {m_pCheckClassic, m_pCheckAdvanced, m_pCheckMaster};
+  for (int level = 0; level < kLevelCount; ++level) levels[level]->SetChecked(settings.m_nLevel == level);
 }
 
 int OptionDlg::OnOk(void*) {
   Close();
-  // Only the player's boxes count: with both boxes of a pair unchecked the
-  // computer moves first, and the player takes black.
+  // Every group holds one choice, so one box of each tells it.
   ConfigInfo& settings = Settings();
   settings.m_bPlayerFirst = m_pCheckPlayer->IsChecked() ? 1 : 0;
   settings.m_bPlayerWhite = m_pCheckWhite->IsChecked() ? 1 : 0;
+  settings.m_nLevel = m_pCheckMaster->IsChecked() ? kLevelMaster
+                      : m_pCheckAdvanced->IsChecked() ? kLevelAdvanced
+                                                       : kLevelClassic;
   return 1;
 }
 
@@ -140,12 +158,18 @@ int OptionDlg::OnCancel(void*) {
   return 1;
 }
 
-int OptionDlg::OnCheckPlayer(void*) { return UncheckPartner(*m_pCheckPlayer, m_pCheckComputer); }
+int OptionDlg::OnCheckPlayer(void*) { return Choose(m_pCheckPlayer, {m_pCheckComputer}); }
 
-int OptionDlg::OnCheckComputer(void*) { return UncheckPartner(*m_pCheckComputer, m_pCheckPlayer); }
+int OptionDlg::OnCheckComputer(void*) { return Choose(m_pCheckComputer, {m_pCheckPlayer}); }
 
-int OptionDlg::OnCheckWhite(void*) { return UncheckPartner(*m_pCheckWhite, m_pCheckBlack); }
+int OptionDlg::OnCheckWhite(void*) { return Choose(m_pCheckWhite, {m_pCheckBlack}); }
 
-int OptionDlg::OnCheckBlack(void*) { return UncheckPartner(*m_pCheckBlack, m_pCheckWhite); }
+int OptionDlg::OnCheckBlack(void*) { return Choose(m_pCheckBlack, {m_pCheckWhite}); }
+
+int OptionDlg::OnCheckClassic(void*) { return Choose(m_pCheckClassic, {m_pCheckAdvanced, m_pCheckMaster}); }
+
+int OptionDlg::OnCheckAdvanced(void*) { return Choose(m_pCheckAdvanced, {m_pCheckClassic, m_pCheckMaster}); }
+
+int OptionDlg::OnCheckMaster(void*) { return Choose(m_pCheckMaster, {m_pCheckClassic, m_pCheckAdvanced}); }
 
 }  // namespace ZQ

@@ -1,7 +1,8 @@
-// The modal "设置游戏" dialog, where the player chooses who moves first and the
-// colour of the player's stones. It edits the settings in memory: OK stores the
-// boxes, cancel puts the boxes back as the settings are, and the close button
-// only hides the dialog, keeping the edits for its next showing.
+// The modal "设置游戏" dialog, where the player chooses who moves first, the
+// colour of the player's stones and the computer's strength. It edits the
+// settings in memory: OK stores the boxes, cancel puts the boxes back as the
+// settings are, and the close button only hides the dialog, keeping the edits
+// for its next showing.
 //
 // The toolbar offers it only between games, so a change applies from the next
 // game on.
@@ -26,12 +27,15 @@ class OptionDlg : public UIDialog {
   // Click handlers; the argument is unused.
   int OnOk(void*);
   int OnCancel(void*);
-  // Each box of a pair, once checked, unchecks its partner. Unchecking
-  // changes nothing else, so a pair can end with neither box checked.
+  // Each group always holds exactly one choice: the clicked box becomes it,
+  // and a click on the ticked box leaves it ticked.
   int OnCheckPlayer(void*);
   int OnCheckComputer(void*);
   int OnCheckWhite(void*);
   int OnCheckBlack(void*);
+  int OnCheckClassic(void*);
+  int OnCheckAdvanced(void*);
+  int OnCheckMaster(void*);
 
  protected:
   // Widgets, each owned and made by OnCreate.
@@ -43,6 +47,10 @@ class OptionDlg : public UIDialog {
   UICheckBox* m_pCheckComputer = nullptr;
   UICheckBox* m_pCheckBlack = nullptr;
   UICheckBox* m_pCheckWhite = nullptr;
+  UIGroupBox* m_pGroupLevel = nullptr;
+  UICheckBox* m_pCheckClassic = nullptr;
+  UICheckBox* m_pCheckAdvanced = nullptr;
+  UICheckBox* m_pCheckMaster = nullptr;
 
  private:
   void AddGroups();

@@ -10,6 +10,7 @@
 #include "gfx/zqresourcemanager.h"
 #include "gfx/zqsheetlayout.h"
 #include "screens/zqaboutdlg.h"
+#include "screens/zqdialogparts.h"
 #include "screens/zqmsgdlg.h"
 #include "screens/zqoptiondlg.h"
 #include "ui/zquibutton.h"
@@ -131,7 +132,7 @@ void UILayer::BuildToolbar() {
     button->SetText(Tr(spec.caption));
     button->SetTextOffset(0.14f, 0.04f);
     button->SetFontSize(18.0f);
-    button->SetTextColor(0.8f, 0.3f, 0.3f, 1.0f);
+    SetDialogRed(button);
     if (!spec.enabled) button->SetEnabled(0);
     if (spec.command) button->m_OnClick.SetHandler(MakeHandler(this, spec.command));
     m_pToolbar->AddChild(spec.name, button);
@@ -142,16 +143,11 @@ void UILayer::BuildDialogs() {
   m_pAboutDlg = new AboutDlg(1);
   m_pOptionDlg = new OptionDlg(1);
   m_pMsgDlg = new MsgDlg(1);
-  const struct {
-    UIDialog* dialog;
-    Sheet::Pixels background;
-  } dialogs[] = {{m_pAboutDlg, Sheet::kMessageDialog},
-                 {m_pOptionDlg, Sheet::kOptionDialog},
-                 {m_pMsgDlg, Sheet::kMessageDialog}};
-  for (const auto& entry : dialogs) {
-    const Rect rect = Sheet::TexCoords(entry.background);
-    entry.dialog->SetTexture(m_nTexture0, rect.left, rect.bottom, rect.right, rect.top);
-    entry.dialog->SetFont(m_pFont0);
+  // The options dialog has a background of its own; the other two share one.
+  for (UIDialog* dialog : Dialogs()) {
+    const Rect rect = Sheet::TexCoords(dialog == m_pOptionDlg ? Sheet::kOptionDialog : Sheet::kMessageDialog);
+    dialog->SetTexture(m_nTexture0, rect.left, rect.bottom, rect.right, rect.top);
+    dialog->SetFont(m_pFont0);
   }
 }
 
@@ -163,11 +159,9 @@ int UILayer::Release() {
 void UILayer::DeletePanels() {
   // The dialogs first: nothing of theirs refers to the toolbar. Each button
   // goes before the toolbar that lists it.
-  delete m_pOptionDlg;
-  m_pOptionDlg = nullptr;
-  delete m_pAboutDlg;
+  for (UIDialog* dialog : Dialogs()) delete dialog;
   m_pAboutDlg = nullptr;
-  delete m_pMsgDlg;
+  m_pOptionDlg = nullptr;
   m_pMsgDlg = nullptr;
   for (const ToolbarButton& spec : kToolbarButtons) {
     delete (this->*spec.member);
@@ -182,8 +176,7 @@ int UILayer::OnMouseMove(float x, float y) {
   // The toolbar always comes first, so its buttons still light up under the
   // pointer while a dialog is shown.
   if (m_pToolbar && m_pToolbar->OnMouseMove(x, y)) return 1;
-  UIDialog* const dialogs[] = {m_pAboutDlg, m_pOptionDlg, m_pMsgDlg};
-  for (UIDialog* dialog : dialogs)
+  for (UIDialog* dialog : Dialogs())
     if (IsOffered(dialog) && dialog->OnMouseMove(x, y)) return 1;
   return 0;
 }
@@ -227,8 +220,11 @@ void UILayer::Render() {
   BeginLayerUnits();
   glDisable(GL_DEPTH_TEST);
 
-  // Step 2. The pointer last, above everything.
+  // Step 2. The pointer last, above everything; while the computer thinks,
+  // the game's sign rides beside it.
   DrawPanels();
+  GameLayer* game = GameLayer::GetSingleton();
+  if (game && game->IsThinking()) game->DrawThinkingSign(m_fMouseX, m_fMouseY);
   DrawCursor();
 
   // Step 3. The state the game layer draws with.

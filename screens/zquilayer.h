@@ -44,7 +44,8 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   virtual int OnKey(Key key) override;
   // 1 while a modal dialog is shown: the application dims what lies under it.
   virtual int HasModalDialog() const override;
-  // The panels, then the pointer sprite, in layer units over the whole window.
+  // The panels, then the pointer sprite (with the game's thinking sign beside
+  // it while the computer thinks), in layer units over the whole window.
   virtual void Render() override;
   // The pointer sprite in full colour, also over the dimmed scene.
   virtual void DrawCursor();

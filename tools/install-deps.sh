@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libglew-dev libglfw3-dev
   libfreetype-dev libfreeimage-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev

@@ -2,12 +2,18 @@
 # Installs what is missing, then builds and runs every test twice: a normal
 # build, and one under AddressSanitizer and UndefinedBehaviorSanitizer; then
 # builds the Debian package, checks it with lintian and tries the installed
-# game. The OpenGL tests need an X display; without one they run on a virtual one.
+# game. The OpenGL tests need an X display; without one they run on a virtual
+# one (the end-to-end scripts start X servers of their own).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
 bash "$root/tools/install-deps.sh"
+
+# One compiler cache for every build of every clone: paths inside the tree are
+# hashed relative to it, wherever the tree was cloned.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 # Mesa and the X libraries keep allocations for the life of the process; those
 # libraries, and only those, are kept out of the leak report. The leak check
@@ -52,7 +58,7 @@ check_package() {
     apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb"
     local files
     files=$(dpkg -L zqkarvo)
-    on_display "${e2e[@]}" --prefix /usr
+    "${e2e[@]}" --prefix /usr
     apt-get remove -y -q -o DPkg::Lock::Timeout=300 zqkarvo
     local left=""
     for f in $files; do
@@ -64,7 +70,7 @@ check_package() {
     throwaway=$(mktemp -d)
     dpkg -x "$deb" "$throwaway"
     ln -s /usr/share/fonts "$throwaway/usr/share/fonts"
-    on_display "${e2e[@]}" --prefix "$throwaway/usr"
+    "${e2e[@]}" --prefix "$throwaway/usr"
     rm -rf "$throwaway"
   fi
 }
@@ -72,7 +78,9 @@ check_package() {
 echo "== normal build"
 run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_SANITIZE=OFF -DZQ_WERROR=ON
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_WERROR=ON
+# The benchmarks only measure speed and never run here: the normal build
+# compiles them.
+run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_WERROR=ON -DZQ_BUILD_BENCHMARKS=OFF
 echo "== Debian package, lintian and the installed game"
 bash "$root/tools/package.sh" "$root/build-package"
 check_package

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <thread>
 #include <vector>
 
+#include "ai/zqrenju.h"
 #include "tests/ai/zqaitestboard.h"
 
 namespace {
@@ -46,6 +48,75 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TacticCase{"FiveInOne", Line(0, 3, 3, 1, 1, 4) + Line(1, 7, 9, 1, 0, 4), {{7, 7}, {2, 2}}},
         TacticCase{"BlocksAFour", Line(1, 4, 6, 0, 1, 4) + Stones{{4, 5, 0}, {8, 8, 0}, {9, 9, 0}}, {{4, 10}}}));
+
+// Renju, black to move (the stones 0): a point that would look best is forbidden.
+struct RenjuCase {
+  const char* name;
+  Stones stones;
+  std::pair<int, int> forbidden;
+};
+
+void PrintTo(const RenjuCase& c, std::ostream* os) { *os << c.name; }
+
+class StrongRenju : public ::testing::TestWithParam<RenjuCase> {};
+
+TEST_P(StrongRenju, BlackNeverPlaysAForbiddenPoint) {
+  const RenjuCase& c = GetParam();
+  const std::vector<unsigned char> board = MakeBoard(ZQ_GRID_NUM, c.stones);
+  ZQ::RenjuReferee referee;
+  referee.Load(board.data(), ZQ_GRID_NUM);
+  ASSERT_TRUE(referee.IsForbidden(c.forbidden.second * ZQ_GRID_NUM + c.forbidden.first, 0));
+  ZQ::StrongSearch search(ZQ_GRID_NUM, 1 << 20);
+  search.SetRule(ZQ::RuleRenju, 0);
+  ZQ::SearchLimits limits;
+  limits.nMaxNodes = 50000;
+  const ZQ::SearchReport report = search.Think(board.data(), limits);
+  ASSERT_GE(report.x, 0);
+  EXPECT_NE(c.forbidden, std::make_pair(report.x, report.y));
+  EXPECT_FALSE(referee.IsForbidden(report.y * ZQ_GRID_NUM + report.x, 0)) << report.x << "," << report.y;
+  EXPECT_LT(report.value, ZQ::kStrongWinValue - 1) << "a forbidden five wins nothing";
+}
+
+const Stones kFarWhite = {{12, 12, 1}, {1, 12, 1}, {12, 1, 1}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Forbidden, StrongRenju,
+    ::testing::Values(RenjuCase{"DoubleThree", Line(0, 5, 7, 1, 0, 2) + Line(0, 7, 5, 0, 1, 2) + kFarWhite, {7, 7}},
+                      RenjuCase{"DoubleFour", Line(0, 3, 7, 1, 0, 3) + Line(0, 6, 3, 0, 1, 3) + kFarWhite, {6, 7}},
+                      RenjuCase{"Overline", Line(0, 2, 7, 1, 0, 3) + Line(0, 6, 7, 1, 0, 2) + kFarWhite, {5, 7}}));
+
+// Node-limited thinks repeat exactly: a fresh engine and one that played
+// before give the same answers, to the node, on every machine. A change to
+// the search's choices changes the recorded checksum on purpose.
+uint64_t Checksum(ZQ::StrongSearch* search) {
+  const Stones positions[] = {
+      Stones{{7, 7, 1}},
+      Line(0, 6, 6, 1, 1, 2) + Line(1, 6, 8, 1, 0, 3),
+      Line(0, 2, 3, 1, 0, 3) + Stones{{1, 3, 1}, {7, 5, 0}, {10, 10, 1}, {11, 12, 1}, {8, 8, 1}},
+      Stones{{7, 7, 0}, {8, 8, 1}, {6, 8, 0}, {8, 6, 1}, {9, 9, 0}, {5, 9, 1}, {7, 9, 0}, {6, 6, 1}},
+  };
+  uint64_t sum = 0;
+  ZQ::SearchLimits limits;
+  limits.nMaxNodes = 20000;
+  for (const Stones& stones : positions) {
+    search->NewGame();
+    const ZQ::SearchReport report = search->Think(MakeBoard(ZQ_GRID_NUM, stones).data(), limits);
+    for (long long part : {static_cast<long long>(report.x), static_cast<long long>(report.y),
+                           static_cast<long long>(report.value), static_cast<long long>(report.depth), report.nodes}) {
+      sum = sum * 1000003u + static_cast<uint64_t>(part);
+    }
+  }
+  return sum;
+}
+
+TEST(StrongSearch, NodeLimitedThinksRepeat) {
+  ZQ::StrongSearch first(ZQ_GRID_NUM, 1 << 20);
+  ZQ::StrongSearch second(ZQ_GRID_NUM, 1 << 20);
+  const uint64_t sum = Checksum(&first);
+  EXPECT_EQ(16212535626485886249u, sum);
+  EXPECT_EQ(sum, Checksum(&second));
+  EXPECT_EQ(sum, Checksum(&first));
+}
 
 TEST(StrongSearch, PlaysALegalMoveOnTheSmallestAndLargestBoards) {
   for (int gridNum : {ZQ_MIN_GRID_NUM, ZQ_MAX_GRID_NUM}) {

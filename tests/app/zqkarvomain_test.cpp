@@ -5,9 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -372,7 +374,7 @@ class KarvoMainSettings : public ::testing::Test {
     paths.m_strRoot = m_Dir.Path();
     paths.m_strSettings = m_Dir.Path() + path;
     paths.m_bInstalled = installed;
-    EXPECT_EQ(1, ZQ::UseDataPaths(paths));
+    ZQ::UseDataPaths(paths);
     return std::wstring(paths.m_strSettings.begin(), paths.m_strSettings.end());
   }
   // A regular file where the settings' folder should be.
@@ -420,6 +422,68 @@ TEST_F(KarvoMainSettings, ASaveThatFailsAtTheEndSaysWhy) {
   m_Capture.Clear();
   EXPECT_EQ(1, m_App.Shutdown()) << "the game itself ended well";
   EXPECT_EQ(L"cannot save the settings file " + path + L": Permission denied \n", m_Capture.Text());
+}
+
+// The level is read at start-up from its file beside the settings and
+// written back there at the end, the settings file keeping its 16 bytes.
+TEST_F(KarvoMainSettings, TheLevelIsKeptBesideTheSettings) {
+  ASSERT_TRUE(m_Context.Ok()) << "needs a display";
+  UseSettings("/zqkarvo/.config", true);
+  ASSERT_EQ(0, mkdir((m_Dir.Path() + "/zqkarvo").c_str(), 0700));
+  std::ofstream(m_Dir.Path() + "/zqkarvo/.level") << std::string("zqlv\2", 5);
+  ASSERT_EQ(1, m_App.Init(800, 600));
+  EXPECT_EQ(ZQ::kLevelMaster, ZQ::ConfigInfo::GetSingleton()->m_nLevel);
+  ZQ::ConfigInfo::GetSingleton()->m_nLevel = ZQ::kLevelAdvanced;
+  EXPECT_EQ(1, m_App.Shutdown());
+  EXPECT_EQ(L"", m_Capture.Text());
+  std::ifstream level(m_Dir.Path() + "/zqkarvo/.level", std::ios::binary);
+  EXPECT_EQ(std::string("zqlv\1", 5), std::string(std::istreambuf_iterator<char>(level), {}));
+  struct stat info;
+  ASSERT_EQ(0, stat((m_Dir.Path() + "/zqkarvo/.config").c_str(), &info));
+  EXPECT_EQ(16, info.st_size);
+}
+
+// A run that leaves the level as it found it writes no level file: a classic
+// player's folder holds .config alone, as it always did.
+TEST_F(KarvoMainSettings, AnUnchangedLevelWritesNoFile) {
+  ASSERT_TRUE(m_Context.Ok()) << "needs a display";
+  UseSettings("/.config", false);
+  ASSERT_EQ(1, m_App.Init(800, 600));
+  EXPECT_EQ(1, m_App.Shutdown());
+  EXPECT_EQ(L"", m_Capture.Text());
+  EXPECT_TRUE(std::ifstream(m_Dir.Path() + "/.config").good());
+  EXPECT_FALSE(std::ifstream(m_Dir.Path() + "/.level").good());
+}
+
+// Closing the window while the computer thinks: the think ends and the
+// settings, level included, are saved as at any other close. How long the
+// close takes is measured, not judged: the benchmark's business.
+TEST(KarvoMainScene, ClosingDuringAThinkEndsItAndKeepsTheSettings) {
+  ZQTest::RunningGame running;
+  ASSERT_TRUE(running.Ready());
+  ZQ::KarvoMain& app = running.App();
+  ZQ::ConfigInfo::GetSingleton()->m_nLevel = ZQ::kLevelMaster;
+  ZQ::UILayer::GetSingleton()->OnStart(nullptr);
+  uint16_t px, py;
+  ZQTest::RunningGame::IntersectionPixel(7, 7, &px, &py);
+  app.OnMouseMove(px, py);
+  app.OnMouseDown(0);
+  app.OnMouseUp(0);
+  ZQ::GameLayer* game = ZQ::GameLayer::GetSingleton();
+  // No frame has fetched the reply, so the think is still on, whether or
+  // not the search has answered yet.
+  ASSERT_EQ(1, game->IsThinking());
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(1, app.Shutdown());
+  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  RecordProperty("close_during_think_us", static_cast<int>(us.count()));
+  EXPECT_EQ(0, game->IsThinking());
+  std::ifstream level(".level", std::ios::binary);
+  EXPECT_EQ(std::string("zqlv\2", 5), std::string(std::istreambuf_iterator<char>(level), {}));
+  struct stat info;
+  ASSERT_EQ(0, stat(".config", &info));
+  EXPECT_EQ(16, info.st_size);
 }
 
 TEST(KarvoMain, CreatesAndRegistersItsFourObjects) {

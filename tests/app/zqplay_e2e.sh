@@ -2,36 +2,19 @@
 # A game played with the pointer, as a player plays it: start, stones placed by
 # clicks and answered by the computer, resignation and its message, leaving
 # the game, and the options kept across a restart.
-# Usage: zqplay_e2e.sh PROGRAM CLOSEWINDOW BOARDGEOMETRY   (from the folder that holds Data/)
+# Usage: zqplay_e2e.sh PROGRAM CLOSEWINDOW SCREENSHOT   (from the folder that holds Data/)
 set -u
 source "$(dirname "$0")/zqe2elib.sh" "$@"
 
-shot="$scratch/shot"
-
-# click X Y: a press and release at client pixel (X, Y), then a frame's time.
-click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.3
-}
+# Screenshots are taken with the pointer off the board and the toolbar.
+park_spot() { echo 790 590; }
 
 # click_cell X Y: a click on board intersection (X, Y), x from the left, y from the bottom.
-click_cell() {
-  local px py
-  read -r px py <<< "$(python3 "$here/zqscreenshot.py" intersection 800 600 "$1" "$2")"
-  click "$px" "$py"
-}
+click_cell() { click $(helper intersection 800 600 "$1" "$2"); }
 
-# screenshot NAME: the client area, with the pointer parked off the board and the toolbar.
-screenshot() {
-  xdotool mousemove --window "$window" 790 590
-  sleep 0.4
-  import -window "$window" "$shot-$1.png"
-}
-
-stones() { python3 "$here/zqscreenshot.py" stones "$shot-$1.png"; }
-region_diff() { python3 "$here/zqscreenshot.py" diff "$shot-$1.png" "$3" "$4" "$shot-$2.png" "$3" "$4" "$5" "$6"; }
-changed() { awk -v d="$1" 'BEGIN { exit !(d > 10) }'; }
-same() { awk -v d="$1" 'BEGIN { exit !(d < 3) }'; }  # the same picture, give or take a sub-pixel shift
+region_diff() { helper diff "$shot-$1.bmp" "$3" "$4" "$shot-$2.bmp" "$3" "$4" "$5" "$6"; }
+dialog_shown() { changed "$(region_diff "$1" "$2" 250 220 280 160)"; }
+dialog_gone() { same "$(region_diff "$1" "$2" 250 220 280 160)"; }
 
 # Toolbar and dialog widgets, in client pixels (centres).
 start_button="690 270"
@@ -40,6 +23,7 @@ msg_ok="393 378"
 option_ok="435 378"
 cb_computer="195 273"
 cb_black="333 273"
+cb_master="471 303"
 
 make_workdir "$scratch/play"
 start_game "$scratch/play"
@@ -54,55 +38,62 @@ screenshot idle
 # intersection, each centred.
 click $start_button
 click_cell 7 7
-screenshot first
+screenshot first counted first 1 1
 [ "$(stones first | grep -c ',white$')" -eq 1 ] || fail "expected one white stone: $(stones first)"
 stones first | grep -qx '7,7,white' || fail "the player's stone is not on 7,7: $(stones first)"
 [ "$(stones first | grep -c ',black$')" -eq 1 ] || fail "expected one black reply: $(stones first)"
 
 # Step 3. A second move on a free cell far from the first: two stones each.
-free=$(python3 -c "
-taken = {tuple(map(int, l.split(',')[:2])) for l in '''$(stones first)'''.split()}
-print(next(f'{x} {y}' for x, y in [(3, 3), (11, 11), (3, 11)] if (x, y) not in taken))")
+taken=" $(stones first | cut -d, -f1,2 | tr '\n' ' ')"
+for free in "3 3" "11 11" "3 11"; do
+  [[ "$taken" == *" ${free/ /,} "* ]] || break
+done
 click_cell $free
-screenshot second
+screenshot second counted second 2 2
 [ "$(stones second | grep -c ',white$')" -eq 2 ] || fail "expected two white stones: $(stones second)"
 [ "$(stones second | grep -c ',black$')" -eq 2 ] || fail "expected two black stones: $(stones second)"
 
 # Step 4. Resign: the message dialog appears over the board; a board click
 # while it shows places nothing; its OK button hides it and the stones stay.
 click $start_button
-screenshot resigned
-changed "$(region_diff second resigned 250 220 280 160)" || fail "no message dialog after resigning"
+screenshot resigned dialog_shown second resigned
+dialog_shown second resigned || fail "no message dialog after resigning"
 click_cell 12 2
 click $msg_ok
-screenshot after_message
-same "$(region_diff second after_message 250 220 280 160)" || fail "the dialog did not close, or the board changed"
+screenshot after_message dialog_gone second after_message
+dialog_gone second after_message || fail "the dialog did not close, or the board changed"
 
 # Step 5. End: the stones disappear.
 click $start_button
-screenshot left
+screenshot left counted left 0 0
 [ -z "$(stones left)" ] || fail "stones still shown after leaving the game: $(stones left)"
 
-# Step 6. Options: the computer first, the player black; OK; close the game.
+# Step 6. Options: the computer first, the player black, the master level;
+# OK; close the game.
 click $option_button
 screenshot options_before
 click $cb_computer
 click $cb_black
+click $cb_master
 click $option_ok
 "$closer" "$window"
 stop_game || fail "exit code $? after a close request"
 [ "$(od -An -tx1 "$scratch/play/.config")" = "$(expected_config 0 0)" ] || fail "the options were not saved"
+[ "$(od -An -tx1 "$scratch/play/.level")" = "$(printf 'zqlv\2' | od -An -tx1)" ] || fail "the level was not saved"
 
 # Step 7. At the next start the options dialog shows them checked: the boxes
-# that were unchecked before (the lower ones) now look as the checked ones did.
+# that were unchecked before (a lower one in each group) now look as the
+# checked ones did.
 start_game "$scratch/play"
 click $option_button
 screenshot options_after
-box_diff() { python3 "$here/zqscreenshot.py" diff "$shot-$1.png" "$2" "$3" "$shot-$4.png" "$5" "$6" 14 14; }
-for column in 152 290; do
-  changed "$(box_diff options_before "$column" 236 options_before "$column" 266)" || fail "checked and unchecked boxes look alike"
-  same "$(box_diff options_before "$column" 236 options_after "$column" 266)" || fail "the box at $column,266 is not checked after the restart"
-  same "$(box_diff options_before "$column" 266 options_after "$column" 236)" || fail "the box at $column,236 is still checked after the restart"
+box_diff() { helper diff "$shot-$1.bmp" "$2" "$3" "$shot-$4.bmp" "$5" "$6" 14 14; }
+# The level's boxes: classic (at 236) was checked, master (at 296) now is.
+for box in "152 266" "290 266" "428 296"; do
+  read -r column row <<< "$box"
+  changed "$(box_diff options_before "$column" 236 options_before "$column" "$row")" || fail "checked and unchecked boxes look alike"
+  same "$(box_diff options_before "$column" 236 options_after "$column" "$row")" || fail "the box at $column,$row is not checked after the restart"
+  same "$(box_diff options_before "$column" "$row" options_after "$column" 236)" || fail "the box at $column,236 is still checked after the restart"
 done
 "$closer" "$window"
 stop_game || fail "exit code $? at the end"

@@ -362,6 +362,81 @@ TEST(ConfigInfo, AWritableFileInAReadOnlyFolderIsSaved) {
   EXPECT_EQ(0666u, info.st_mode & 07777);
 }
 
+// The level file: anything but the exact five bytes with a level in range
+// means classic, without a word; a level chosen and saved comes back.
+struct LevelCase {
+  const char* name;
+  bool exists;
+  Bytes content;
+  int32_t level;  // the level in force after LoadLevel
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelLoad : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelLoad, DamageMeansClassicWithoutAMessage) {
+  const LevelCase& c = GetParam();
+  ZQTest::TempDir dir;
+  if (c.exists) WriteAll(dir.Path() + "/.level", c.content);
+  ZQTest::DiagCapture capture;
+  ZQ::ConfigInfo config;
+  // Whatever was in force before: the file alone decides.
+  config.m_nLevel = ZQ::kLevelMaster;
+  config.LoadLevel(dir.WidePath() + L"/.level");
+  EXPECT_EQ(c.level, config.m_nLevel);
+  EXPECT_EQ(L"", capture.Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LevelLoad,
+    ::testing::Values(LevelCase{"Missing", false, "", ZQ::kLevelClassic},
+                      LevelCase{"Empty", true, "", ZQ::kLevelClassic},
+                      LevelCase{"MagicOnly", true, "zqlv", ZQ::kLevelClassic},
+                      LevelCase{"WrongMagic", true, Bytes("zqlw\1", 5), ZQ::kLevelClassic},
+                      LevelCase{"OutOfRange", true, Bytes("zqlv\3", 5), ZQ::kLevelClassic},
+                      LevelCase{"FarOutOfRange", true, Bytes("zqlv\377", 5), ZQ::kLevelClassic},
+                      LevelCase{"Longer", true, Bytes("zqlv\1\0", 6), ZQ::kLevelClassic},
+                      LevelCase{"Classic", true, Bytes("zqlv\0", 5), ZQ::kLevelClassic},
+                      LevelCase{"Advanced", true, Bytes("zqlv\1", 5), ZQ::kLevelAdvanced},
+                      LevelCase{"Master", true, Bytes("zqlv\2", 5), ZQ::kLevelMaster}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigInfo, EachLevelComesBackAndTheSettingsFileKeepsItsBytes) {
+  for (int32_t level : {ZQ::kLevelClassic, ZQ::kLevelAdvanced, ZQ::kLevelMaster}) {
+    SCOPED_TRACE(level);
+    ZQTest::TempDir dir;
+    {
+      ZQ::ConfigInfo saved;
+      saved.m_bPlayerFirst = 0;
+      saved.m_nLevel = level;
+      ASSERT_EQ(1, saved.Save(dir.WidePath() + L"/.config"));
+      ASSERT_EQ(1, saved.SaveLevel(dir.WidePath() + L"/.level"));
+    }
+    EXPECT_EQ(Bytes("zqlv", 4) + static_cast<char>(level), ReadAll(dir.Path() + "/.level"));
+    EXPECT_EQ(kSignature + Field(0) + Field(1), ReadAll(dir.Path() + "/.config"));
+
+    ZQ::ConfigInfo loaded;
+    loaded.LoadLevel(dir.WidePath() + L"/.level");
+    EXPECT_EQ(level, loaded.m_nLevel);
+  }
+}
+
+// The level's save is the settings' save: a file nobody may write keeps its
+// bytes, and the failure names the file.
+TEST(ConfigInfo, AFailedLevelSaveSaysSoAndKeepsTheFile) {
+  ZQTest::TempDir dir;
+  const std::string path = dir.Path() + "/.level";
+  WriteAll(path, Bytes("zqlv\1", 5));
+  ASSERT_EQ(0, chmod(path.c_str(), 0444));
+  ZQTest::DiagCapture capture;
+  ZQ::ConfigInfo config;
+  config.m_nLevel = ZQ::kLevelMaster;
+  EXPECT_EQ(0, config.SaveLevel(dir.WidePath() + L"/.level"));
+  EXPECT_EQ(L"cannot save the settings file " + dir.WidePath() + L"/.level: Permission denied \n", capture.Text());
+  EXPECT_EQ(Bytes("zqlv\1", 5), ReadAll(path));
+}
+
 TEST(ConfigInfo, RegistersAsTheSingleton) {
   EXPECT_EQ(nullptr, ZQ::ConfigInfo::GetSingleton());
   {

@@ -217,4 +217,25 @@ TEST_F(BoardDrawing, MarkedStoneBurnsFrameAfterFrame) {
   }
 }
 
+int Red(uint32_t argb) { return (argb >> 16) & 0xFF; }
+
+// The thinking sign: a stone of the computer's colour below and right of the
+// pointer, its opacity swinging with the tick count; nothing else changes.
+TEST_F(BoardDrawing, ThinkingSignIsTheComputersStonePulsingBesideThePointer) {
+  // The player is white by default, so the computer's stones are black.
+  const int signX = 327, signY = 249;  // the sign's middle for a pointer at (0.5, 0.5)
+  int reds[2];
+  for (int i = 0; i < 2; ++i) {
+    g_Now = i == 0 ? 0 : 600;  // the faintest, then the strongest moment of the swing
+    Draw();
+    m_Layer.DrawSignAt(0.5f, 0.5f);
+    reds[i] = Red(m_Context.Pixel(signX, signY));
+    EXPECT_EQ(kBoard, m_Context.Pixel(300, 300)) << "under the pointer itself, no sign";
+    EXPECT_EQ(kBoard, m_Context.Pixel(signX + 20, signY)) << "the sign is 18 pixels wide";
+  }
+  m_Context.SavePng(ZQTest::OutputPath("game-thinking-sign.png").c_str());
+  EXPECT_GT(reds[0], Red(kBlackStone) + 0x40) << "faint: the board shows through";
+  EXPECT_LT(reds[1], Red(kBlackStone) + 0x10) << "strong: nearly the black stone";
+}
+
 }  // namespace

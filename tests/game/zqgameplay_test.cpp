@@ -3,7 +3,9 @@
 // tells the player. Nothing here needs a window or a display.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ai/zqsearchengine.h"
@@ -284,5 +286,136 @@ INSTANTIATE_TEST_SUITE_P(Settings, GamePlay,
                                            Settings{"ComputerFirstBlack", 0, 0},
                                            Settings{"HandEditedTwos", 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The strong levels: the same game, its replies thought on a thread of
+// their own and placed by the frame's update.
+class StrongPlay : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    m_Config.m_nLevel = GetParam();
+    m_Layer.SetView(&m_View);
+    m_Layer.CreateOpponent();
+    m_Layer.NewGame();
+  }
+
+  void ClickAt(int x, int y) {
+    m_Layer.OnMouseMove(ZQ::BoardLayout::IntersectionX(x), ZQ::BoardLayout::IntersectionY(y));
+    EXPECT_EQ(0, m_Layer.OnMouseUp(0)) << "the board never consumes a click";
+  }
+
+  // Frames until the reply stands; a search that never answers fails the
+  // test instead of hanging it.
+  bool AwaitReply() {
+    for (int frame = 0; frame < 60000; ++frame) {
+      if (m_Layer.Update()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  int Stones(int state) const {
+    int count = 0;
+    for (int i = 0; i < 225; ++i) {
+      const ZQ::ChessObject* stone = m_Layer.GetStone(i % 15, i / 15);
+      count += stone && stone->GetState() == state;
+    }
+    return count;
+  }
+
+  // The player is white and moves first: the computer's stones are black.
+  static constexpr int kPlayer = 2;
+  static constexpr int kComputer = 1;
+  ZQ::ConfigInfo m_Config;
+  ZQTest::TestGameLayer m_Layer;
+  RecordingView m_View;
+};
+
+// The click places the player's stone alone and starts the think; the board
+// takes no click until the reply, which a frame's update places.
+TEST_P(StrongPlay, TheReplyComesAfterTheClickAndTheBoardWaitsForIt) {
+  ClickAt(7, 7);
+  EXPECT_EQ(1, m_Layer.IsThinking());
+  EXPECT_EQ(1, m_Layer.IsAnimating()) << "frames go on while the computer thinks";
+  EXPECT_EQ(1, Stones(kPlayer));
+  EXPECT_EQ(0, Stones(kComputer));
+  ClickAt(3, 3);
+  EXPECT_EQ(0, m_Layer.IsOccupied(3, 3)) << "no click while the computer thinks";
+
+  ASSERT_TRUE(AwaitReply());
+  EXPECT_EQ(0, m_Layer.IsThinking());
+  EXPECT_EQ(1, Stones(kComputer));
+  EXPECT_EQ(0, m_Layer.IsGameOver());
+  EXPECT_EQ(0, m_Layer.Update()) << "one reply per turn";
+  ClickAt(3, 3);
+  EXPECT_EQ(1, m_Layer.IsOccupied(3, 3)) << "the player's turn again";
+}
+
+// Resigning, or the layer going away as the window closes, ends the think:
+// its reply never reaches the board.
+TEST_P(StrongPlay, ResignOrCloseCancelsTheThink) {
+  const struct {
+    const char* name;
+    int (ZQ::GameLayer::*end)();
+  } cases[] = {{"resign", &ZQ::GameLayer::Resign}, {"close", &ZQ::GameLayer::Release}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_Layer.CreateOpponent();
+    m_Layer.NewGame();
+    ClickAt(7, 7);
+    ASSERT_EQ(1, m_Layer.IsThinking());
+    (m_Layer.*c.end)();
+    EXPECT_EQ(0, m_Layer.IsThinking());
+    EXPECT_EQ(0, m_Layer.Update());
+    EXPECT_EQ(1, Stones(kPlayer));
+    EXPECT_EQ(0, Stones(kComputer));
+  }
+  EXPECT_EQ(kResigned, m_View.m_strMessage);
+}
+
+// The player's five ends the game at once, without a think; the computer's
+// five, once its reply stands, ends it with that stone burning.
+TEST_P(StrongPlay, FivesEndTheGame) {
+  for (int x = 1; x <= 4; ++x) m_Layer.PlaceStone(x, 1, ZQ::GameLayer::kWhitePool);
+  ClickAt(5, 1);
+  EXPECT_EQ(0, m_Layer.IsThinking());
+  EXPECT_EQ(1, m_Layer.IsGameOver());
+  EXPECT_EQ(kPlayerWon, m_View.m_strMessage);
+
+  m_Layer.NewGame();
+  for (int x = 2; x <= 5; ++x) m_Layer.PlaceStone(x, 13, ZQ::GameLayer::kBlackPool);
+  ClickAt(0, 0);
+  ASSERT_TRUE(AwaitReply());
+  EXPECT_EQ(1, m_Layer.IsGameOver());
+  EXPECT_EQ(L"结束", m_View.m_strCaption);
+  EXPECT_EQ(kComputerWon, m_View.m_strMessage);
+  const ZQ::ChessObject* left = m_Layer.GetStone(1, 13);
+  const ZQ::ChessObject* right = m_Layer.GetStone(6, 13);
+  const ZQ::ChessObject* fifth = left ? left : right;
+  ASSERT_NE(nullptr, fifth);
+  EXPECT_EQ(L"fire", fifth->GetAnimation());
+}
+
+// Classic never makes the strong search, so its memory stays as it was; the
+// first strong game makes it, and later games reuse it.
+TEST(Levels, TheStrongSearchIsMadeAtTheFirstStrongGame) {
+  ZQ::ConfigInfo config;
+  ZQTest::TestGameLayer layer;
+  layer.CreateOpponent();
+  layer.NewGame();
+  layer.OnMouseMove(ZQ::BoardLayout::IntersectionX(7), ZQ::BoardLayout::IntersectionY(7));
+  layer.OnMouseUp(0);
+  EXPECT_EQ(0, layer.IsThinking()) << "classic answers inside the click";
+  EXPECT_EQ(nullptr, layer.StrongSearch());
+  config.m_nLevel = ZQ::kLevelAdvanced;
+  layer.NewGame();
+  const ZQ::StrongSearch* search = layer.StrongSearch();
+  EXPECT_NE(nullptr, search);
+  config.m_nLevel = ZQ::kLevelMaster;
+  layer.NewGame();
+  EXPECT_EQ(search, layer.StrongSearch());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StrongPlay, ::testing::Values(ZQ::kLevelAdvanced, ZQ::kLevelMaster),
+                         [](const auto& info) { return info.param == ZQ::kLevelMaster ? "Master" : "Advanced"; });
 
 }  // namespace

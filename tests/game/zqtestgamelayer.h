@@ -1,6 +1,8 @@
 // A game layer whose inner parts a test may set up directly.
 #pragma once
 
+#include <GL/glew.h>
+
 #include <cstdint>
 
 #include "ai/zqnegascout_tt_hh.h"
@@ -25,6 +27,18 @@ class TestGameLayer : public ZQ::GameLayer {
     m_pEngine = engine;
   }
   ZQ::SearchEngine* Engine() const { return m_pEngine; }
+
+  // The thinking sign beside a pointer at (x, y), drawn as the UI layer
+  // draws it: in layer units, flat, over everything.
+  void DrawSignAt(float x, float y) {
+    BeginLayerUnits();
+    glDisable(GL_DEPTH_TEST);
+    DrawThinkingSign(x, y);
+    EndLayerUnits();
+  }
+
+  // The strong search, null until the first strong game.
+  const ZQ::StrongSearch* StrongSearch() const { return m_pStrongSearch; }
 
   void SetTextures(uint32_t background, uint32_t chess) {
     m_nTextureBkg = background;

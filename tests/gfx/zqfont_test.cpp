@@ -198,25 +198,21 @@ TEST(Font, ReportsAFileItCannotOpen) {
   }
 }
 
-// The path reaches FreeType in the locale's multibyte encoding: a path that the
-// locale cannot represent cannot be opened.
-TEST(Font, OpensAPathInTheLocalesEncoding) {
+// The path reaches FreeType as the bytes that name the file, whatever the
+// locale: a name the C locale cannot spell opens there too.
+TEST(Font, OpensAPathByItsBytesInEveryLocale) {
   std::filesystem::create_directories("tests/out");
   const char* linkPath = "tests/out/\xE7\xBB\x86\xE9\xBB\x91.ttf";  // 细黑.ttf in UTF-8
   std::remove(linkPath);
   std::filesystem::create_symlink(std::filesystem::absolute("Data/stxihei.ttf"), linkPath);
   const std::string previous = std::setlocale(LC_ALL, nullptr);
-  const struct {
-    const char* locale;
-    int valid;
-  } cases[] = {{"C.UTF-8", 1}, {"C", 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.locale);
-    ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr);
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    SCOPED_TRACE(locale);
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
     ZQTest::DiagCapture diag;
     ZQ::Font font(L"细黑", L"tests/out/细黑.ttf");
-    EXPECT_EQ(font.IsValid(), c.valid);
-    EXPECT_EQ(diag.Text().empty(), c.valid == 1);
+    EXPECT_EQ(font.IsValid(), 1);
+    EXPECT_EQ(diag.Text(), L"");
   }
   std::setlocale(LC_ALL, previous.c_str());
   std::remove(linkPath);

@@ -44,7 +44,7 @@ done
 for font in stxingka.ttf stxihei.ttf linlibertine.otf; do
   [ -L "$prefix/$datadir/Data/$font" ] || fail "$font is a copy, not a link to the system's font"
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256 512; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zqkarvo.png"
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $icon is not ${size}x${size}"
 done

@@ -2,42 +2,66 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "core/zqconfiginfo.h"
 #include "tests/screens/zqscreentest.h"
 #include "ui/zquibutton.h"
 #include "ui/zquicheckbox.h"
+#include "ui/zquigroupbox.h"
 
 namespace {
 
-enum Action { kPlayer, kComputer, kWhite, kBlack, kOk, kCancel, kClose, kShow, kEnter, kEscape };
+enum Action { kPlayer, kComputer, kWhite, kBlack, kClassic, kAdvanced, kMaster, kOk, kCancel, kClose, kShow, kEnter,
+              kEscape };
+
+// The boxes of one group, top down: 1 checked, 0 not.
+using Boxes = std::vector<int>;
 
 struct OptionCase {
   const char* label;
-  int first, white;             // the settings at the first showing
+  int first, white, level;      // the settings at the first showing
   std::vector<Action> actions;  // after the first showing
-  int player, computer, whiteBox, black;
-  int storedFirst, storedWhite;
+  Boxes firstBoxes, colourBoxes, levelBoxes;
+  int storedFirst, storedWhite, storedLevel;
   int visible;
 };
 
 const OptionCase kCases[] = {
-    {"first showing from settings 1 1", 1, 1, {}, 1, 0, 1, 0, 1, 1, 1},
-    {"first showing from settings 0 0", 0, 0, {}, 0, 1, 0, 1, 0, 0, 1},
-    {"a non-zero setting counts as set", 2, 0, {}, 1, 0, 0, 1, 2, 0, 1},
-    {"unchecking the player leaves the pair empty", 1, 1, {kPlayer}, 0, 0, 1, 0, 1, 1, 1},
-    {"ok with the pair empty: the computer first", 1, 1, {kPlayer, kOk}, 0, 0, 1, 0, 0, 1, 0},
-    {"computer unchecks player", 1, 1, {kComputer}, 0, 1, 1, 0, 1, 1, 1},
-    {"black unchecks white; ok stores black", 1, 1, {kBlack, kOk}, 1, 0, 0, 1, 1, 0, 0},
-    {"white unchecks black; ok stores white", 0, 0, {kWhite, kOk}, 0, 1, 1, 0, 0, 1, 0},
-    {"player and white alone are read", 1, 1, {kPlayer, kWhite, kOk}, 0, 0, 0, 0, 0, 0, 0},
-    {"cancel restores the boxes", 1, 1, {kComputer, kBlack, kCancel}, 1, 0, 1, 0, 1, 1, 0},
-    {"close keeps the edits, not the settings", 1, 1, {kComputer, kBlack, kClose, kShow}, 0, 1, 0, 1, 1, 1, 1},
-    {"cancel after close restores", 1, 1, {kComputer, kClose, kShow, kCancel}, 1, 0, 1, 0, 1, 1, 0},
-    {"enter is ok", 1, 1, {kBlack, kEnter}, 1, 0, 0, 1, 1, 0, 0},
-    {"escape closes, keeping the edits", 1, 1, {kComputer, kBlack, kEscape, kShow}, 0, 1, 0, 1, 1, 1, 1},
+    {"first showing from settings 1 1 classic", 1, 1, 0, {}, {1, 0}, {1, 0}, {1, 0, 0}, 1, 1, 0, 1},
+    {"first showing from settings 0 0 master", 0, 0, 2, {}, {0, 1}, {0, 1}, {0, 0, 1}, 0, 0, 2, 1},
+    {"a non-zero setting counts as set", 2, 0, 1, {}, {1, 0}, {0, 1}, {0, 1, 0}, 2, 0, 1, 1},
+    {"a click on the ticked player leaves it ticked", 1, 1, 0, {kPlayer}, {1, 0}, {1, 0}, {1, 0, 0}, 1, 1, 0, 1},
+    {"a click on the ticked computer leaves it ticked", 0, 0, 0, {kComputer}, {0, 1}, {0, 1}, {1, 0, 0}, 0, 0, 0,
+     1},
+    {"clicks on the ticked boxes change nothing; ok stores the same", 1, 1, 2, {kPlayer, kWhite, kMaster, kOk},
+     {1, 0}, {1, 0}, {0, 0, 1}, 1, 1, 2, 0},
+    {"clicked twice, a box stays the choice", 1, 1, 0, {kBlack, kBlack, kOk}, {1, 0}, {0, 1}, {1, 0, 0}, 1, 0, 0, 0},
+    {"computer unchecks player", 1, 1, 0, {kComputer}, {0, 1}, {1, 0}, {1, 0, 0}, 1, 1, 0, 1},
+    {"black unchecks white; ok stores black", 1, 1, 0, {kBlack, kOk}, {1, 0}, {0, 1}, {1, 0, 0}, 1, 0, 0, 0},
+    {"white unchecks black; ok stores white", 0, 0, 0, {kWhite, kOk}, {0, 1}, {1, 0}, {1, 0, 0}, 0, 1, 0, 0},
+    {"advanced unchecks classic", 1, 1, 0, {kAdvanced}, {1, 0}, {1, 0}, {0, 1, 0}, 1, 1, 0, 1},
+    {"master, then ok, stores master", 1, 1, 0, {kMaster, kOk}, {1, 0}, {1, 0}, {0, 0, 1}, 1, 1, 2, 0},
+    {"classic unchecks master; ok stores classic", 1, 1, 2, {kClassic, kOk}, {1, 0}, {1, 0}, {1, 0, 0}, 1, 1, 0, 0},
+    {"the last of several level clicks counts", 1, 1, 0, {kMaster, kAdvanced, kOk}, {1, 0}, {1, 0}, {0, 1, 0}, 1, 1,
+     1, 0},
+    {"cancel restores the boxes", 1, 1, 1, {kComputer, kBlack, kMaster, kCancel}, {1, 0}, {1, 0}, {0, 1, 0}, 1, 1,
+     1, 0},
+    {"close keeps the edits, not the settings", 1, 1, 0, {kComputer, kBlack, kAdvanced, kClose, kShow}, {0, 1},
+     {0, 1}, {0, 1, 0}, 1, 1, 0, 1},
+    {"cancel after close restores", 1, 1, 0, {kComputer, kClose, kShow, kCancel}, {1, 0}, {1, 0}, {1, 0, 0}, 1, 1, 0,
+     0},
+    {"enter is ok", 1, 1, 0, {kBlack, kMaster, kEnter}, {1, 0}, {0, 1}, {0, 0, 1}, 1, 0, 2, 0},
+    {"escape closes, keeping the edits", 1, 1, 0, {kComputer, kBlack, kEscape, kShow}, {0, 1}, {0, 1}, {1, 0, 0},
+     1, 1, 0, 1},
 };
+
+Boxes Checked(std::initializer_list<const ZQ::UICheckBox*> boxes) {
+  Boxes checked;
+  for (const ZQ::UICheckBox* box : boxes) checked.push_back(box->IsChecked());
+  return checked;
+}
 
 TEST(OptionDlg, ClickSequencesSetBoxesAndSettings) {
   ASSERT_TRUE(ZQTest::ScreenContext().Ok());
@@ -46,11 +70,13 @@ TEST(OptionDlg, ClickSequencesSetBoxesAndSettings) {
     ZQ::ConfigInfo settings;
     settings.m_bPlayerFirst = c.first;
     settings.m_bPlayerWhite = c.white;
+    settings.m_nLevel = c.level;
     ZQTest::OpenOptionDlg dialog;
     dialog.Show();
 
-    const ZQ::UIPlane* targets[] = {dialog.m_pCheckPlayer, dialog.m_pCheckComputer, dialog.m_pCheckWhite,
-                                    dialog.m_pCheckBlack,  dialog.m_pBtnOk,         dialog.m_pBtnCancel,
+    const ZQ::UIPlane* targets[] = {dialog.m_pCheckPlayer,  dialog.m_pCheckComputer, dialog.m_pCheckWhite,
+                                    dialog.m_pCheckBlack,   dialog.m_pCheckClassic,  dialog.m_pCheckAdvanced,
+                                    dialog.m_pCheckMaster,  dialog.m_pBtnOk,         dialog.m_pBtnCancel,
                                     dialog.GetCloseButton()};
     for (Action action : c.actions) {
       if (action == kShow)
@@ -61,13 +87,42 @@ TEST(OptionDlg, ClickSequencesSetBoxesAndSettings) {
         ZQTest::ClickChild(&dialog, *targets[action]);
     }
 
-    EXPECT_EQ(c.player, dialog.m_pCheckPlayer->IsChecked());
-    EXPECT_EQ(c.computer, dialog.m_pCheckComputer->IsChecked());
-    EXPECT_EQ(c.whiteBox, dialog.m_pCheckWhite->IsChecked());
-    EXPECT_EQ(c.black, dialog.m_pCheckBlack->IsChecked());
+    EXPECT_EQ(c.firstBoxes, Checked({dialog.m_pCheckPlayer, dialog.m_pCheckComputer}));
+    EXPECT_EQ(c.colourBoxes, Checked({dialog.m_pCheckWhite, dialog.m_pCheckBlack}));
+    EXPECT_EQ(c.levelBoxes, Checked({dialog.m_pCheckClassic, dialog.m_pCheckAdvanced, dialog.m_pCheckMaster}));
     EXPECT_EQ(c.storedFirst, settings.m_bPlayerFirst);
     EXPECT_EQ(c.storedWhite, settings.m_bPlayerWhite);
+    EXPECT_EQ(c.storedLevel, settings.m_nLevel);
     EXPECT_EQ(c.visible, dialog.IsVisible());
+  }
+}
+
+// The level group joins the dialog without moving what was there: the first
+// two groups and their boxes keep their places, and the new group lies
+// inside the dialog, clear of the others and of the buttons.
+TEST(OptionDlg, TheLevelGroupTakesTheFreeRoom) {
+  ASSERT_TRUE(ZQTest::ScreenContext().Ok());
+  ZQ::ConfigInfo settings;
+  ZQTest::OpenOptionDlg dialog;
+  dialog.Show();
+  const struct {
+    const ZQ::UIPlane* widget;
+    float x, y;
+  } kept[] = {{dialog.m_pGroupFirst, 0.05f, 0.12f}, {dialog.m_pCheckPlayer, 0.05f, 0.28f},
+              {dialog.m_pCheckComputer, 0.05f, 0.23f}, {dialog.m_pGroupColour, 0.28f, 0.12f},
+              {dialog.m_pCheckWhite, 0.28f, 0.28f}, {dialog.m_pCheckBlack, 0.28f, 0.23f}};
+  for (const auto& k : kept) {
+    EXPECT_FLOAT_EQ(k.x, k.widget->GetX());
+    EXPECT_FLOAT_EQ(k.y, k.widget->GetY());
+  }
+  const ZQ::UIPlane& level = *dialog.m_pGroupLevel;
+  EXPECT_GE(level.GetX(), dialog.m_pGroupColour->GetX() + dialog.m_pGroupColour->GetWidth());
+  EXPECT_LE(level.GetX() + level.GetWidth(), dialog.GetWidth());
+  EXPECT_GE(level.GetY(), dialog.m_pBtnOk->GetY() + dialog.m_pBtnOk->GetHeight());
+  EXPECT_LE(level.GetY() + level.GetHeight(), dialog.GetCloseButton()->GetY());
+  for (const ZQ::UIPlane* box : {dialog.m_pCheckClassic, dialog.m_pCheckAdvanced, dialog.m_pCheckMaster}) {
+    EXPECT_GE(box->GetY(), level.GetY());
+    EXPECT_LE(box->GetY() + box->GetHeight(), level.GetY() + level.GetHeight());
   }
 }
 

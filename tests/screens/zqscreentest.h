@@ -49,8 +49,12 @@ class OpenOptionDlg : public ZQ::OptionDlg {
   using OptionDlg::m_pCheckComputer;
   using OptionDlg::m_pCheckPlayer;
   using OptionDlg::m_pCheckWhite;
+  using OptionDlg::m_pCheckAdvanced;
+  using OptionDlg::m_pCheckClassic;
+  using OptionDlg::m_pCheckMaster;
   using OptionDlg::m_pGroupColour;
   using OptionDlg::m_pGroupFirst;
+  using OptionDlg::m_pGroupLevel;
 };
 
 // The application object with its UI layer initialised in an 800 x 600

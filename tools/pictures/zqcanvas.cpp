@@ -30,7 +30,7 @@ Rgba Scaled(Rgba colour, float factor) {
   return Rgba{colour.r * factor, colour.g * factor, colour.b * factor, colour.a};
 }
 
-Canvas::Canvas() : m_Pixels(static_cast<size_t>(kSide) * kSide) {}
+Canvas::Canvas(int side) : m_nSide(side), m_Pixels(static_cast<size_t>(side) * side) {}
 
 void Canvas::Paint(const Region& region, float width, float height, const Painter& painter, int samples) {
   const float scaleX = width / static_cast<float>(region.right - region.left);
@@ -53,7 +53,7 @@ void Canvas::Paint(const Region& region, float width, float height, const Painte
         }
       }
       Rgba top{sum.r * weight, sum.g * weight, sum.b * weight, sum.a * weight};
-      Rgba& dst = m_Pixels[static_cast<size_t>(y) * kSide + x];
+      Rgba& dst = m_Pixels[static_cast<size_t>(y) * m_nSide + x];
       const float keep = 1.0f - top.a;
       dst = Rgba{top.r + dst.r * keep, top.g + dst.g * keep, top.b + dst.b * keep, top.a + dst.a * keep};
     }
@@ -61,13 +61,13 @@ void Canvas::Paint(const Region& region, float width, float height, const Painte
 }
 
 Rgba Canvas::At(int x, int y) const {
-  const Rgba& p = m_Pixels[static_cast<size_t>(y) * kSide + x];
+  const Rgba& p = m_Pixels[static_cast<size_t>(y) * m_nSide + x];
   if (p.a <= 0.0f) return Rgba{};
   return Rgba{p.r / p.a, p.g / p.a, p.b / p.a, p.a};
 }
 
 void Canvas::Set(int x, int y, Rgba colour) {
-  m_Pixels[static_cast<size_t>(y) * kSide + x] =
+  m_Pixels[static_cast<size_t>(y) * m_nSide + x] =
       Rgba{colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a};
 }
 
@@ -85,17 +85,17 @@ std::vector<Rgba> Canvas::BledColours() const {
   }
   for (int pass = 0; pass < 4; ++pass) {
     std::vector<char> next = known;
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) {
-        const size_t i = static_cast<size_t>(y) * kSide + x;
+    for (int y = 0; y < m_nSide; ++y) {
+      for (int x = 0; x < m_nSide; ++x) {
+        const size_t i = static_cast<size_t>(y) * m_nSide + x;
         if (known[i]) continue;
         Rgba sum;
         int count = 0;
         for (int dy = -1; dy <= 1; ++dy) {
           for (int dx = -1; dx <= 1; ++dx) {
             const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= kSide || ny >= kSide) continue;
-            const size_t n = static_cast<size_t>(ny) * kSide + nx;
+            if (nx < 0 || ny < 0 || nx >= m_nSide || ny >= m_nSide) continue;
+            const size_t n = static_cast<size_t>(ny) * m_nSide + nx;
             if (!known[n]) continue;
             sum = Rgba{sum.r + colours[n].r, sum.g + colours[n].g, sum.b + colours[n].b, 0.0f};
             ++count;
@@ -111,16 +111,16 @@ std::vector<Rgba> Canvas::BledColours() const {
   return colours;
 }
 
-int Canvas::Save(const std::string& path) const {
-  FIBITMAP* bitmap = FreeImage_Allocate(kSide, kSide, 32);
-  if (!bitmap) return 0;
+FIBITMAP* Canvas::ToBitmap() const {
+  FIBITMAP* bitmap = FreeImage_Allocate(m_nSide, m_nSide, 32);
+  if (!bitmap) return nullptr;
   const auto byte = [](float v) { return static_cast<BYTE>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   const std::vector<Rgba> colours = BledColours();
-  for (int y = 0; y < kSide; ++y) {
+  for (int y = 0; y < m_nSide; ++y) {
     // FreeImage keeps the bottom row first.
-    BYTE* row = FreeImage_GetScanLine(bitmap, kSide - 1 - y);
-    for (int x = 0; x < kSide; ++x) {
-      const Rgba& c = colours[static_cast<size_t>(y) * kSide + x];
+    BYTE* row = FreeImage_GetScanLine(bitmap, m_nSide - 1 - y);
+    for (int x = 0; x < m_nSide; ++x) {
+      const Rgba& c = colours[static_cast<size_t>(y) * m_nSide + x];
       BYTE* p = row + 4 * x;
       p[FI_RGBA_RED] = byte(c.r);
       p[FI_RGBA_GREEN] = byte(c.g);
@@ -128,6 +128,12 @@ int Canvas::Save(const std::string& path) const {
       p[FI_RGBA_ALPHA] = byte(c.a);
     }
   }
+  return bitmap;
+}
+
+int Canvas::Save(const std::string& path) const {
+  FIBITMAP* bitmap = ToBitmap();
+  if (!bitmap) return 0;
   const int saved = FreeImage_Save(FIF_PNG, bitmap, path.c_str(), PNG_Z_BEST_COMPRESSION) ? 1 : 0;
   FreeImage_Unload(bitmap);
   return saved;

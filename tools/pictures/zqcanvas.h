@@ -1,4 +1,5 @@
-// A 1024 x 1024 RGBA picture painted region by region, written as PNG.
+// A square RGBA picture (a 1024 x 1024 sheet unless told) painted region by
+// region, written as PNG.
 //
 // Each region is painted in its display units: the size in pixels at which
 // the game shows it in its 800 x 600 window. Shapes and their soft edges are
@@ -11,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+struct FIBITMAP;
 
 namespace ZQ::Pictures {
 
@@ -36,7 +39,9 @@ class Canvas {
  public:
   static constexpr int kSide = Sheet::kSide;
 
-  Canvas();
+  explicit Canvas(int side = kSide);
+
+  int Side() const { return m_nSide; }
 
   // Composites painter over region, the region spanning width x height display
   // units; samples x samples points per sheet pixel are averaged.
@@ -47,11 +52,15 @@ class Canvas {
 
   // 1 when the PNG was written.
   int Save(const std::string& path) const;
+  // The picture as FreeImage holds it (32 bits, bottom row first), or null;
+  // the caller unloads it.
+  FIBITMAP* ToBitmap() const;
 
  private:
   // Straight colours, transparent pixels coloured like the paint beside them.
   std::vector<Rgba> BledColours() const;
 
+  int m_nSide;
   std::vector<Rgba> m_Pixels;  // premultiplied
 };
 
