@@ -33,6 +33,8 @@ struct SearchReport {
   int ms = 0;
 };
 
+// One search at a time; RequestStop may come from any thread. A stop asked
+// for while no Think runs ends the next Think at once, with a legal move.
 class StrongSearch {
  public:
   StrongSearch(int gridNum, size_t tableBytes);
