@@ -190,7 +190,10 @@ void StrongSearch::SetThreatCap(const SearchLimits& limits, int share) {
 
 bool StrongSearch::SearchRoot(int depth, int* bestCell, int* bestValue) {
   const StrongEntry* entry = m_Table.Probe(m_Board.Key());
-  const int count = GenerateMoves(0, entry ? entry->move : -1, kMaxRootBranch);
+  int count = GenerateMoves(0, entry ? entry->move : -1, kMaxRootBranch);
+  // The moves that leave the opponent a win by threats sort last; they are
+  // searched only when every move does.
+  while (count > 1 && m_RootLosing[m_Moves[0][count - 1].cell] && !m_RootLosing[m_Moves[0][0].cell]) --count;
   int alpha = -kInfinity;
   for (int i = 0; i < count; ++i) {
     const int cell = m_Moves[0][i].cell;
