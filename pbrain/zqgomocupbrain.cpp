@@ -114,7 +114,7 @@ const char* const kMalformedBoardLine = "ERROR malformed BOARD line, expected x,
 
 }  // namespace
 
-GomocupBrain::GomocupBrain(BrainPlayer player)
+GomocupBrain::GomocupBrain(BrainPlayer player, ClassicEngineMaker makeClassic)
     : m_nGridNum(ZQ_GRID_NUM),
       m_bStarted(0),
       m_nRule(RuleFreestyle),
@@ -124,6 +124,7 @@ GomocupBrain::GomocupBrain(BrainPlayer player)
       m_nTimeLeft(-1),
       m_nMaxMemory(0),
       m_Player(player),
+      m_MakeClassic(makeClassic),
       m_pOpponent(nullptr),
       m_pClassic(nullptr),
       m_pStrong(nullptr),
@@ -149,7 +150,7 @@ void GomocupBrain::MakeOpponent() {
   delete m_pStrong;
   m_pStrong = nullptr;
   if (m_Player == BrainPlayer::Classic) {
-    m_pClassic = new TimedNegaScout(m_nGridNum);
+    m_pClassic = m_MakeClassic ? m_MakeClassic(m_nGridNum) : new TimedNegaScout(m_nGridNum);
     m_pOpponent = new Opponent(m_pClassic);
   } else {
     m_pStrong = new StrongSearch(m_nGridNum, TableBytes());

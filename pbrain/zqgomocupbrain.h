@@ -25,7 +25,11 @@ enum class BrainPlayer {
 
 class GomocupBrain {
  public:
-  explicit GomocupBrain(BrainPlayer player = BrainPlayer::Classic);
+  // Makes the classic player's engine for a board of gridNum; null makes the
+  // brain's own, on the steady clock. Tests give one on a clock they hold.
+  using ClassicEngineMaker = TimedNegaScout* (*)(int gridNum);
+
+  explicit GomocupBrain(BrainPlayer player = BrainPlayer::Classic, ClassicEngineMaker makeClassic = nullptr);
   ~GomocupBrain();
   GomocupBrain(const GomocupBrain&) = delete;
   GomocupBrain& operator=(const GomocupBrain&) = delete;
@@ -112,6 +116,7 @@ class GomocupBrain {
   int m_nTimeLeft;          // milliseconds, -1 when not given
   int m_nMaxMemory;         // bytes, 0 for no bound
   BrainPlayer m_Player;
+  ClassicEngineMaker m_MakeClassic;  // null for the brain's own engine
   Opponent* m_pOpponent;    // owned, made for m_nGridNum; the classic player's, else null
   TimedNegaScout* m_pClassic;  // m_pOpponent's engine
   StrongSearch* m_pStrong;     // owned; the strong player's engine, else null

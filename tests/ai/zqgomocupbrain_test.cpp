@@ -23,8 +23,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> Talk(const std::string& script) {
-  ZQ::GomocupBrain brain;
+std::vector<std::string> Talk(const std::string& script, ZQ::GomocupBrain::ClassicEngineMaker makeClassic = nullptr) {
+  ZQ::GomocupBrain brain(ZQ::BrainPlayer::Classic, makeClassic);
   std::istringstream in(script);
   std::ostringstream out;
   brain.Run(in, out);
@@ -238,8 +238,21 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The game's search on a clock that stands still: no deadline ever cuts it,
+// however slow the machine.
+class StoppedClockNegaScout : public ZQ::TimedNegaScout {
+ public:
+  using TimedNegaScout::TimedNegaScout;
+
+  static ZQ::TimedNegaScout* Make(int gridNum) { return new StoppedClockNegaScout(gridNum); }
+
+ protected:
+  Clock::time_point Now() const override { return Clock::time_point(); }
+};
+
 // The time a move may take decides its depth: a short turn, or little left of
 // a limited match, gets the one-ply search; otherwise the game's two plies.
+// The search runs on a stopped clock, so that a busy machine cannot cut it.
 TEST(GomocupBrain, SearchesShallowerWhenTimeIsShort) {
   struct Case {
     const char* info;
@@ -259,7 +272,7 @@ TEST(GomocupBrain, SearchesShallowerWhenTimeIsShort) {
     ZQTest::Board board = ZQTest::MakeBoard({{7, 7, 1}, {8, 6, 0}, {6, 8, 1}});
     const ZQ::OpponentReply expected = opponent.Reply(board.data());
     const std::vector<std::string> lines =
-        Talk(std::string(c.info) + "START 15\nBOARD\n7,7,2\n8,8,1\n6,6,2\nDONE\n");
+        Talk(std::string(c.info) + "START 15\nBOARD\n7,7,2\n8,8,1\n6,6,2\nDONE\n", StoppedClockNegaScout::Make);
     ASSERT_EQ(3u, lines.size());
     const Reply reply = ParseReply(lines, 1);
     EXPECT_EQ(expected.x, reply.x);

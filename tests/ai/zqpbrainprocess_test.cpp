@@ -18,6 +18,8 @@ namespace {
 
 class BrainProcess {
  public:
+  static constexpr int kReadTimeoutMs = 120000;
+
   // option, when not null, is the one command-line option.
   explicit BrainProcess(const char* option = nullptr) {
     int toChild[2], fromChild[2];
@@ -46,12 +48,14 @@ class BrainProcess {
     ASSERT_EQ(static_cast<ssize_t>(text.size()), write(m_nIn, text.data(), text.size()));
   }
 
-  // The next line of output, or "<timeout>" / "<eof>"; a hung brain fails here.
+  // The next line of output, or "<timeout>" / "<eof>"; a hung brain fails
+  // here. The wait is long enough for a classic two-ply move on 20 x 20 under
+  // a sanitizer on a crowded machine.
   std::string Receive() {
     std::string line;
     for (;;) {
       pollfd ready{m_nOut, POLLIN, 0};
-      if (poll(&ready, 1, 20000) <= 0) return "<timeout>";
+      if (poll(&ready, 1, kReadTimeoutMs) <= 0) return "<timeout>";
       char c;
       if (read(m_nOut, &c, 1) != 1) return "<eof>";
       if (c == '\n') return line;
