@@ -177,13 +177,15 @@ TEST_P(PbrainMatch, PlaysAWholeGameAgainstItself) {
     if (verdict == -ZQ_WIN_SCORE) winner = 1;
     command = "TURN " + move;
   }
-  EXPECT_GE(winner, 0) << "a game ends in a win long before the board fills";
   // The winning move was reported as such; a brain that sees its loss coming
-  // reports finished early and still plays on.
+  // reports finished early and still plays on. The classic game always ends
+  // in a win; two strong searches on the clock may defend each other until
+  // the board is full, which is a drawn game, not a fault.
   if (classic) {
+    EXPECT_GE(winner, 0) << "a game ends in a win long before the board fills";
     EXPECT_EQ(ZQ_WIN_SCORE, value);
     EXPECT_EQ(1, finished);
-  } else {
+  } else if (winner >= 0) {
     EXPECT_GE(value, ZQ::kStrongProvenValue);
   }
   for (BrainProcess& brain : brains) {
