@@ -11,17 +11,18 @@ namespace {
 
 constexpr int kInfinity = kStrongWinValue + 1;
 constexpr int kDefaultMaxDepth = 40;
-// Fours tried by the VCF at the root, and at the search's horizon.
+// Fours tried by the VCF at the root, and inside the search (at its horizon
+// and for the opponent's win by fours that a node must stop).
 constexpr int kRootVcfDepth = 40;
-constexpr int kHorizonVcfDepth = 6;
+constexpr int kHorizonVcfDepth = 10;
 // What a win by fours for the side not to move costs at the horizon.
 constexpr int kThreatPenalty = 600;
 // Threats (fours and threes) tried by the VCT at the root.
 constexpr int kRootVctDepth = 8;
 // The root's threat searches take a budget's 1/share each, or this many
 // nodes when nothing limits the search.
-constexpr int kVcfShare = 10;
-constexpr int kVctShare = 5;
+constexpr int kVcfShare = 20;
+constexpr int kVctShare = 10;
 constexpr int kRefuteShare = 4;
 constexpr long long kThreatNodesUnlimited = 200000;
 
