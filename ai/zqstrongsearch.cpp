@@ -40,7 +40,6 @@ StrongSearch::StrongSearch(int gridNum, size_t tableBytes)
     : m_nGridNum(gridNum),
       m_nRule(RuleFreestyle),
       m_nBlackStone(0),
-      m_bStop(false),
       m_Table(tableBytes),
       m_Threats(&m_Board, &m_Clock),
       m_bAborted(false) {
@@ -64,8 +63,6 @@ void StrongSearch::NewGame() {
   std::memset(m_History, 0, sizeof(m_History));
 }
 
-void StrongSearch::RequestStop() { m_bStop.store(true, std::memory_order_relaxed); }
-
 int StrongSearch::Evaluate(const unsigned char* board) const {
   m_EvalBoard.Reset(m_nGridNum, m_nRule, m_nBlackStone);
   m_EvalBoard.Load(board);
@@ -75,7 +72,7 @@ int StrongSearch::Evaluate(const unsigned char* board) const {
 SearchReport StrongSearch::Think(const unsigned char* board, const SearchLimits& limits) {
   // Step 1. The position, the clock, and what earlier searches taught.
   SearchReport report;
-  m_Clock.Start(limits.nSoftMs, limits.nHardMs, limits.nMaxNodes, &m_bStop);
+  m_Clock.Start(limits.nSoftMs, limits.nHardMs, limits.nMaxNodes, limits.pStop);
   m_Board.Reset(m_nGridNum, m_nRule, m_nBlackStone);
   m_Board.Load(board);
   m_Table.NewSearch();
@@ -89,9 +86,6 @@ SearchReport StrongSearch::Think(const unsigned char* board, const SearchLimits&
   // Step 2. Forced answers, then wins by threats, then the search proper.
   if (!ObviousMove(&report) && !ThreatWin(limits, &report)) Deepen(limits, &report);
 
-  // A stop asked for while no Think ran ends the next one at once; it is
-  // spent here.
-  m_bStop.store(false, std::memory_order_relaxed);
   report.nodes = m_Clock.Nodes();
   report.ms = m_Clock.ElapsedMs();
   return report;

@@ -23,6 +23,10 @@ struct SearchLimits {
   int nHardMs = 0;          // never returns later than this (0: none)
   long long nMaxNodes = 0;  // 0: none; a node or depth limit makes Think deterministic
   int nMaxDepth = 0;        // 0: the engine's own maximum
+  // Raised from any thread, it makes Think return its best so far within a
+  // few ms. One flag a think: a raise meant for one think can never reach
+  // the next.
+  const std::atomic<bool>* pStop = nullptr;
 };
 
 struct SearchReport {
@@ -33,8 +37,7 @@ struct SearchReport {
   int ms = 0;
 };
 
-// One search at a time; RequestStop may come from any thread. A stop asked
-// for while no Think runs ends the next Think at once, with a legal move.
+// One search at a time.
 class StrongSearch {
  public:
   StrongSearch(int gridNum, size_t tableBytes);
@@ -47,7 +50,6 @@ class StrongSearch {
   // board: gridNum*gridNum bytes as the classic opponent takes it (0 = the mover's stones,
   // 1 = the opponent's, ZQ_CELL_EMPTY), index x + y*gridNum. Writes nothing into board.
   SearchReport Think(const unsigned char* board, const SearchLimits& limits);
-  void RequestStop();  // thread-safe: a running Think returns its best so far within a few ms
   int Evaluate(const unsigned char* board) const;  // static value for the stones 0
 
  private:
@@ -63,7 +65,6 @@ class StrongSearch {
   int m_nGridNum;
   int m_nRule;
   int m_nBlackStone;
-  std::atomic<bool> m_bStop;
   SearchClock m_Clock;
   StrongTable m_Table;
   StrongBoard m_Board;

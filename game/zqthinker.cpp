@@ -11,8 +11,11 @@ void Thinker::Start(StrongSearch* search, const std::vector<uint8_t>& board, con
   m_pSearch = search;
   m_Board = board;
   m_bAnswered.store(false, std::memory_order_relaxed);
-  m_Thread = std::thread([this, limits] {
-    m_Reply = m_pSearch->Think(m_Board.data(), limits);
+  m_bStop.store(false, std::memory_order_relaxed);
+  SearchLimits own = limits;
+  own.pStop = &m_bStop;
+  m_Thread = std::thread([this, own] {
+    m_Reply = m_pSearch->Think(m_Board.data(), own);
     m_bAnswered.store(true, std::memory_order_release);
   });
 }
@@ -26,9 +29,7 @@ int Thinker::TakeReply(SearchReport* reply) {
 
 void Thinker::Cancel() {
   if (!IsThinking()) return;
-  // A search that has answered already is not asked to stop: the request
-  // would outlive its think and cut the next one short.
-  if (!m_bAnswered.load(std::memory_order_acquire)) m_pSearch->RequestStop();
+  m_bStop.store(true, std::memory_order_relaxed);
   Join();
 }
 

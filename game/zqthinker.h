@@ -42,6 +42,7 @@ class Thinker {
   std::vector<uint8_t> m_Board;
   SearchReport m_Reply;               // written by the thread before m_bAnswered is set
   std::atomic<bool> m_bAnswered{false};
+  std::atomic<bool> m_bStop{false};   // the running think's own stop flag
   std::thread m_Thread;
 };
 

@@ -11,8 +11,14 @@ jobs=$(nproc)
 bash "$root/tools/install-deps.sh"
 
 # One compiler cache for every build of every clone: paths inside the tree are
-# hashed relative to it, wherever the tree was cloned.
+# hashed relative to it, and the folder a compiler ran in is left out of the
+# hash, so a clone anywhere reuses what another compiled (its objects' debug
+# information may then name the other clone's folder). The package build runs
+# with a HOME of its own, so the cache's folder is named outright.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=1
+CCACHE_DIR=${CCACHE_DIR:-$(ccache --get-config cache_dir)}
+export CCACHE_DIR
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 # Mesa and the X libraries keep allocations for the life of the process; those
@@ -80,7 +86,10 @@ run_suite "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_SANITIZE=OFF -DZQ
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 # The benchmarks only measure speed and never run here: the normal build
 # compiles them.
-run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_WERROR=ON -DZQ_BUILD_BENCHMARKS=OFF
+# -O1, as the sanitizers' own manuals advise: every check stays in, and the
+# searches' tests run several times faster than unoptimised.
+run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DZQ_SANITIZE=ON -DZQ_WERROR=ON -DZQ_BUILD_BENCHMARKS=OFF
 echo "== Debian package, lintian and the installed game"
 bash "$root/tools/package.sh" "$root/build-package"
 check_package

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -142,13 +143,16 @@ TEST(StrongSearch, AFullBoardHasNoMove) {
   EXPECT_EQ(-1, report.y);
 }
 
-TEST(StrongSearch, RequestStopFromAnotherThreadEndsTheThinkWithALegalMove) {
+TEST(StrongSearch, AStopRaisedFromAnotherThreadEndsTheThinkWithALegalMove) {
   ZQ::StrongSearch search(ZQ_GRID_NUM, 1 << 20);
   const std::vector<unsigned char> board = MakeBoard(ZQ_GRID_NUM, Stones{{7, 7, 1}, {8, 8, 0}, {6, 8, 1}});
+  std::atomic<bool> stop{false};
+  ZQ::SearchLimits limits;
+  limits.pStop = &stop;
   ZQ::SearchReport report;
-  std::thread thinker([&] { report = search.Think(board.data(), ZQ::SearchLimits()); });
+  std::thread thinker([&] { report = search.Think(board.data(), limits); });
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  search.RequestStop();
+  stop.store(true);
   thinker.join();
   ASSERT_TRUE(report.x >= 0 && report.y >= 0);
   EXPECT_EQ(ZQ_CELL_EMPTY, board[report.y * ZQ_GRID_NUM + report.x]);

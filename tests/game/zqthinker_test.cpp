@@ -80,4 +80,21 @@ TEST(Thinker, ACancelledThinkLeavesNothingBehind) {
   EXPECT_EQ(expected.nodes, reply.nodes);
 }
 
+// A cancel that comes after the search has answered, before the reply is
+// taken, must not reach the next think either.
+TEST(Thinker, ACancelAfterTheAnswerLeavesTheNextThinkWhole) {
+  const std::vector<uint8_t> board = MiddleGame();
+  ZQ::StrongSearch search(ZQ_GRID_NUM, kTableBytes);
+  ZQ::Thinker thinker;
+  thinker.Start(&search, board, NodeBudget());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  thinker.Cancel();
+
+  search.NewGame();
+  ZQ::SearchReport reply;
+  thinker.Start(&search, board, NodeBudget());
+  ASSERT_TRUE(AwaitReply(&thinker, &reply));
+  EXPECT_EQ(SameSearchAtOnce(board).nodes, reply.nodes);
+}
+
 }  // namespace
