@@ -11,17 +11,18 @@ namespace {
 
 constexpr int kInfinity = kStrongWinValue + 1;
 constexpr int kDefaultMaxDepth = 40;
-// Fours tried by the VCF at the root, and at the search's horizon.
+// Fours tried by the VCF at the root, and inside the search (at its horizon
+// and for the opponent's win by fours that a node must stop).
 constexpr int kRootVcfDepth = 40;
-constexpr int kHorizonVcfDepth = 6;
+constexpr int kHorizonVcfDepth = 10;
 // What a win by fours for the side not to move costs at the horizon.
 constexpr int kThreatPenalty = 600;
 // Threats (fours and threes) tried by the VCT at the root.
 constexpr int kRootVctDepth = 8;
 // The root's threat searches take a budget's 1/share each, or this many
 // nodes when nothing limits the search.
-constexpr int kVcfShare = 10;
-constexpr int kVctShare = 5;
+constexpr int kVcfShare = 20;
+constexpr int kVctShare = 10;
 constexpr int kRefuteShare = 4;
 constexpr long long kThreatNodesUnlimited = 200000;
 
@@ -154,19 +155,32 @@ void StrongSearch::Deepen(const SearchLimits& limits, SearchReport* report) {
 }
 
 void StrongSearch::RefuteThreats(const SearchLimits& limits) {
-  // Step 1. Whether the opponent would win by threats if it were to move.
+  // Step 1. Whether the opponent would win by threats if it were to move,
+  // and the cells its threats and the replies to them use.
   int move;
+  m_Threats.MarkPlayed(true);
   SetThreatCap(limits, kRefuteShare);
   const bool threat = m_Threats.Vcf(1, kRootVcfDepth, &move) || m_Threats.Vct(1, kRootVctDepth, &move);
+  m_Threats.MarkPlayed(false);
   if (!threat || m_Clock.Expired()) return;
 
-  // Step 2. The root moves after which it still would are left for last.
-  const int count = GenerateMoves(0, -1, kMaxRootBranch);
+  // Step 2. Only a stone on one of those cells, or a threat of our own that
+  // gains a tempo, can stop it: the other moves are left for last, and each
+  // of these is checked on an equal share of the budget.
+  int candidates[ZQ_MAX_CELL_NUM];
+  int count = 0;
+  const int* cells = m_Board.Cells();
+  for (int i = 0; i < m_Board.CellCount(); ++i) {
+    const int cell = cells[i];
+    if (!m_Board.IsEmpty(cell) || !m_Board.IsNear(cell)) continue;
+    const bool defends = m_Threats.Played(cell) || m_Board.Threat(0, cell) >= ThreatThree;
+    if (defends && m_Board.IsLegal(cell, 0)) candidates[count++] = cell;
+    m_RootLosing[cell] = !defends;
+  }
   for (int i = 0; i < count && !m_Clock.Expired(); ++i) {
-    const int cell = m_Moves[0][i].cell;
     SetThreatCap(limits, kRefuteShare * count);
-    m_Board.Play(cell, 0);
-    m_RootLosing[cell] = m_Threats.Vcf(1, kRootVcfDepth, &move) || m_Threats.Vct(1, kRootVctDepth, &move);
+    m_Board.Play(candidates[i], 0);
+    m_RootLosing[candidates[i]] = m_Threats.Vcf(1, kRootVcfDepth, &move) || m_Threats.Vct(1, kRootVctDepth, &move);
     m_Board.Undo();
   }
   m_Clock.SetCap(0, 0);
@@ -249,7 +263,7 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
   if (forced >= 0) {
     m_Moves[ply][0].cell = forced;
   } else {
-    count = GenerateMoves(ply, tableMove, kMaxBranch);
+    count = GenerateMoves(ply, tableMove, kMaxBranch, OpponentWinsByFours(opponent));
     if (count == 0) return board.Evaluate(stone);
   }
   const int nextDepth = forced >= 0 ? depth : depth - 1;
@@ -302,7 +316,17 @@ int StrongSearch::Horizon(int ply) {
   return m_Board.Evaluate(stone) - (threatened ? kThreatPenalty : 0);
 }
 
-int StrongSearch::GenerateMoves(int ply, int tableMove, int cap) {
+bool StrongSearch::OpponentWinsByFours(int opponent) {
+  if (m_Board.CountAtLeast(opponent, ThreatFourThree) > 0 || m_Board.CountAtLeast(opponent, ThreatFour) == 0)
+    return false;
+  int move;
+  m_Threats.MarkPlayed(true);
+  const bool wins = m_Threats.Vcf(opponent, kHorizonVcfDepth, &move);
+  m_Threats.MarkPlayed(false);
+  return wins;
+}
+
+int StrongSearch::GenerateMoves(int ply, int tableMove, int cap, bool stopFours) {
   StrongBoard& board = m_Board;
   const int stone = ply & 1;
   const int opponent = stone ^ 1;
@@ -317,6 +341,7 @@ int StrongSearch::GenerateMoves(int ply, int tableMove, int cap) {
     const int cell = cells[i];
     if (!board.IsEmpty(cell) || !board.IsNear(cell)) continue;
     if (defend && board.Threat(stone, cell) < ThreatFour && board.Threat(opponent, cell) < stops) continue;
+    if (stopFours && board.Threat(stone, cell) < ThreatFour && !m_Threats.Played(cell)) continue;
     if (!board.IsLegal(cell, stone)) continue;
     moves[count++] = Move{cell, OrderKey(stone, cell, ply, tableMove)};
   }

@@ -89,8 +89,12 @@ class StrongSearch {
   bool SearchRoot(int depth, int* bestCell, int* bestValue);
   int Search(int depth, int alpha, int beta, int ply);
   int Horizon(int ply);
-  // The moves of the side to move at ply, best first, into m_Moves[ply].
-  int GenerateMoves(int ply, int tableMove, int cap);
+  // Whether opponent, were it to move, would win by fours; its fours and
+  // the blocks are then the cells the threat search has marked.
+  bool OpponentWinsByFours(int opponent);
+  // The moves of the side to move at ply, best first, into m_Moves[ply];
+  // with stopFours only fours and the cells of the opponent's win by fours.
+  int GenerateMoves(int ply, int tableMove, int cap, bool stopFours = false);
   int OrderKey(int stone, int cell, int ply, int tableMove) const;
   void RewardMove(int stone, int cell, int depth, int ply);
   void Report(int cell, int value, SearchReport* report) const;

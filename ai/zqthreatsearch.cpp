@@ -3,7 +3,7 @@
 namespace ZQ {
 
 ThreatSearch::ThreatSearch(StrongBoard* board, SearchClock* clock)
-    : m_pBoard(board), m_pClock(clock), m_nStartMoves(0), m_nWinPlies(0) {}
+    : m_pBoard(board), m_pClock(clock), m_nStartMoves(0), m_nWinPlies(0), m_bMarking(false), m_Played(), m_nPlayed(0) {}
 
 bool ThreatSearch::Vcf(int attacker, int depth, int* move) {
   m_nStartMoves = m_pBoard->Moves();
@@ -16,6 +16,21 @@ bool ThreatSearch::Vct(int attacker, int depth, int* move) {
 }
 
 bool ThreatSearch::Exhausted() { return m_pClock->Capped(); }
+
+void ThreatSearch::MarkPlayed(bool on) {
+  if (on) {
+    while (m_nPlayed > 0) m_Played[m_PlayedCells[--m_nPlayed]] = false;
+  }
+  m_bMarking = on;
+}
+
+void ThreatSearch::Play(int cell, int stone) {
+  if (m_bMarking && !m_Played[cell]) {
+    m_Played[cell] = true;
+    m_PlayedCells[m_nPlayed++] = cell;
+  }
+  m_pBoard->Play(cell, stone);
+}
 
 void ThreatSearch::NoteWin(int pliesToCome) { m_nWinPlies = m_pBoard->Moves() - m_nStartMoves + pliesToCome; }
 
@@ -59,7 +74,7 @@ bool ThreatSearch::Node(int attacker, int depth, bool threes, int* move) {
 }
 
 bool ThreatSearch::Try(int attacker, int cell, int depth, bool threes) {
-  m_pBoard->Play(cell, attacker);
+  Play(cell, attacker);
   const bool won = Answer(attacker, cell, depth, threes);
   m_pBoard->Undo();
   return won;
@@ -80,7 +95,7 @@ bool ThreatSearch::Answer(int attacker, int cell, int depth, bool threes) {
     return true;
   }
   if (fives == 1) {
-    board.Play(points[0], defender);
+    Play(points[0], defender);
     int next;
     const bool won = Node(attacker, depth - 1, threes, &next);
     board.Undo();
@@ -108,7 +123,7 @@ bool ThreatSearch::EveryDefenceLoses(int attacker, int depth) {
     if (defends && board.IsLegal(cell, defender)) defences[count++] = cell;
   }
   for (int i = 0; i < count; ++i) {
-    board.Play(defences[i], defender);
+    Play(defences[i], defender);
     int next;
     const bool won = Node(attacker, depth - 1, true, &next);
     board.Undo();

@@ -23,6 +23,11 @@ class ThreatSearch {
   bool Vct(int attacker, int depth, int* move);
   // Plies from the start to the five of the last win found.
   int WinPlies() const { return m_nWinPlies; }
+  // While on, every cell the searches play, for either side, is marked: a
+  // proven win is refuted, if at all, on one of them or by a threat that
+  // gains a tempo. Turning it on forgets the cells marked before.
+  void MarkPlayed(bool on);
+  bool Played(int cell) const { return m_Played[cell]; }
 
  private:
   static constexpr int kVcfDepth = 12;  // fours the VCF at a VCT's node tries
@@ -31,8 +36,13 @@ class ThreatSearch {
   SearchClock* m_pClock;
   int m_nStartMoves;
   int m_nWinPlies;
+  bool m_bMarking;
+  bool m_Played[StrongBoard::kMaxCells];
+  int m_PlayedCells[StrongBoard::kMaxCells];
+  int m_nPlayed;
 
   bool Exhausted();
+  void Play(int cell, int stone);
   // attacker to move: a win by fours, or by threats when threes are allowed.
   bool Node(int attacker, int depth, bool threes, int* move);
   // attacker plays cell; whether that wins.
