@@ -36,11 +36,12 @@ N = 15
 DIRS = ((1, 0), (0, 1), (1, 1), (1, -1))
 EMPTY, OWN, OPP = 0, 1, 2
 # The deepest wins searched, in attacking moves, and the cap of one proof's
-# work (cells tried); a position whose search reaches the cap is left out.
+# work (cells tried by fours, positions searched by threes); a position whose
+# search reaches the cap is left out.
 VCF_DEPTH = 8
-VCT_DEPTH = 3
+VCT_DEPTH = 5
 WORK_CAP = 20000
-VCT_WORK_CAP = 3000
+VCT_WORK_CAP = 200000
 
 
 class Capped(Exception):
@@ -127,21 +128,21 @@ class Board:
 
 
 class Prover:
-    """Exhaustive threat search for the attacker (OWN or OPP), who moves first.
+    """Exhaustive search of a win by fours for the attacker (OWN or OPP), who
+    moves first.
 
-    The attacker plays only fours (and, with threes, moves that give it a cell
-    of two five cells); the defender answers with every move that could
-    matter: the one block of a four, or against a three every empty cell on
-    the lines through the three's double-five cells within four of them, and
-    every four of its own. Any other defence loses at once, so a proof holds
-    against every defence."""
+    The attacker plays only fours, or the forced block of a four when that
+    block gives it a four or a cell of two five cells; the defender answers
+    with every move that could matter: the one block of a four, or against
+    such a block every empty cell on the lines through its double-five cells
+    within four of them, and every four of its own. Any other defence loses
+    at once, so a proof holds against every defence."""
 
-    def __init__(self, board, attacker, threes):
-        self.cap = VCT_WORK_CAP if threes else WORK_CAP
+    def __init__(self, board, attacker):
+        self.cap = WORK_CAP
         self.board = board
         self.attacker = attacker
         self.defender = OWN + OPP - attacker
-        self.threes = threes
         self.board.work = 0
 
     def count(self):
@@ -171,23 +172,7 @@ class Prover:
         return best
 
     def attacking_moves(self):
-        moves = self.board.four_moves(self.attacker)
-        if self.threes:
-            moves += sorted(self.three_moves() - set(moves))
-        return moves
-
-    def three_moves(self):
-        """Cells after which the attacker has a cell of two five cells."""
-        b = self.board
-        found = set()
-        for move in b.candidates(self.attacker, 3):
-            b.cells[move] = self.attacker
-            if any(b.crowded(c, self.attacker, 3) and len(b.five_cells_after(c, self.attacker)) >= 2
-                   for c in b.near(move, 4)):
-                found.add(move)
-            b.cells[move] = EMPTY
-            self.count()
-        return found
+        return self.board.four_moves(self.attacker)
 
     def after_attack(self, move, depth):
         """The attacker has played move (a block, a four or a three): every
@@ -236,11 +221,223 @@ class Prover:
         return wins, best
 
 
-def wins(board, attacker, threes, depth):
-    """The winning first moves and the shortest win's attacking moves, or
-    None when the search reached its cap."""
+def wins(board, attacker):
+    """The winning first moves by fours and the shortest win's attacking
+    moves, or None when the search reached its cap."""
     try:
-        return Prover(board, attacker, threes).winning_first_moves(depth)
+        return Prover(board, attacker).winning_first_moves(VCF_DEPTH)
+    except Capped:
+        return None
+
+
+# --- Wins by threes ------------------------------------------------------------
+
+def _segments():
+    """Every line of five cells on the board."""
+    return [tuple((y + k * dy) * N + x + k * dx for k in range(5))
+            for dx, dy in DIRS for y in range(N) for x in range(N)
+            if 0 <= x + 4 * dx < N and 0 <= y + 4 * dy < N]
+
+
+SEGMENTS = _segments()
+# The lines of five through each cell.
+CELL_SEGMENTS = [tuple(s for s, segment in enumerate(SEGMENTS) if cell in segment) for cell in range(N * N)]
+
+
+class LineBoard:
+    """A board that keeps, for each colour, its lines of five free of the
+    other colour by the number of its stones (2, 3 or 4), so that its fours
+    and the threats of its threes are read off those lines.
+
+    Every question assumes that neither colour has a five cell yet unless it
+    says otherwise, which is where the search below asks them: a line with
+    four stones and no other colour then holds a five cell, one with three
+    gives its two empty cells the four moves."""
+
+    def __init__(self, cells):
+        self.cells = [EMPTY] * (N * N)
+        self.stones = {OWN: [0] * len(SEGMENTS), OPP: [0] * len(SEGMENTS)}
+        self.open = {colour: {k: set() for k in (2, 3, 4)} for colour in (OWN, OPP)}
+        for cell, colour in enumerate(cells):
+            if colour != EMPTY:
+                self.place(cell, colour)
+
+    def _file(self, segment, add):
+        """Adds segment to (or takes it from) the open lines of its colour."""
+        for colour, other in ((OWN, OPP), (OPP, OWN)):
+            group = self.open[colour].get(self.stones[colour][segment])
+            if group is None or self.stones[other][segment]:
+                continue
+            if add:
+                group.add(segment)
+            else:
+                group.discard(segment)
+
+    def place(self, cell, colour):
+        self._stone(cell, colour, 1)
+        self.cells[cell] = colour
+
+    def remove(self, cell, colour):
+        self.cells[cell] = EMPTY
+        self._stone(cell, colour, -1)
+
+    def _stone(self, cell, colour, step):
+        stones = self.stones[colour]
+        for segment in CELL_SEGMENTS[cell]:
+            self._file(segment, False)
+            stones[segment] += step
+            self._file(segment, True)
+
+    def empties(self, segment):
+        return [c for c in SEGMENTS[segment] if self.cells[c] == EMPTY]
+
+    def five_cells(self, colour):
+        """The empty cells where colour lines up five (this one asks on any board)."""
+        return {c for segment in self.open[colour][4] for c in self.empties(segment)}
+
+    def four_moves(self, colour):
+        """The cells where colour makes a four."""
+        return {c for segment in self.open[colour][3] for c in self.empties(segment)}
+
+    def five_cells_after(self, cell, colour):
+        """colour's five cells once colour stands on the empty cell."""
+        return {c for segment in CELL_SEGMENTS[cell] if segment in self.open[colour][3]
+                for c in self.empties(segment) if c != cell}
+
+    def double_cells(self, colour, cells=None):
+        """The cells (of cells, or of all four moves) where colour would get
+        two five cells at once: an open four or a double four."""
+        cells = self.four_moves(colour) if cells is None else cells
+        return {c for c in cells if self.cells[c] == EMPTY and len(self.five_cells_after(c, colour)) >= 2}
+
+    def three_moves(self, colour):
+        """The cells that are no four but give colour a new double cell."""
+        found = set()
+        fours = self.four_moves(colour)
+        for move in {c for segment in self.open[colour][2] for c in self.empties(segment)} - fours:
+            self.place(move, colour)
+            made = {c for segment in CELL_SEGMENTS[move] if segment in self.open[colour][3]
+                    for c in self.empties(segment)}
+            if self.double_cells(colour, made):
+                found.add(move)
+            self.remove(move, colour)
+        return found
+
+
+class ThreeProver:
+    """Exhaustive search of a win by threes and fours for the attacker, who
+    moves first.
+
+    The attacker plays fours, and threes: moves that give it a cell of two
+    five cells (a double cell). The defender answers a four with its one
+    block, and a three with every four of its own and every move after which
+    the attacker has no double cell left. Any other answer to a three loses
+    at once: it leaves the defender without a five cell and the attacker a
+    double cell, so the attacker gets two five cells and then five. Hence a
+    proof holds against every defence. Proved and refuted positions are kept
+    by their exact stones; a win within some depth is a win within any
+    greater one."""
+
+    def __init__(self, cells, attacker):
+        self.board = LineBoard(cells)
+        self.attacker = attacker
+        self.defender = OWN + OPP - attacker
+        self.proved = {}  # stones -> (shortest depth won, deepest depth lost)
+        self.work = 0
+
+    def attack(self, depth):
+        """Whether the attacker, to move, wins within depth attacking moves."""
+        b = self.board
+        if b.five_cells(self.attacker):
+            return True
+        if depth <= 1:
+            return False
+        key = bytes(b.cells)
+        won, lost = self.proved.get(key, (VCT_DEPTH + 1, 0))
+        if depth >= won or depth <= lost:
+            return depth >= won
+        self.work += 1
+        if self.work > VCT_WORK_CAP:
+            raise Capped()
+        threats = b.five_cells(self.defender)
+        moves = sorted(threats) if len(threats) == 1 else [] if threats else self.attacking_moves(depth)
+        result = any(self.after_attack(move, depth) for move in moves)
+        self.proved[key] = (depth, lost) if result else (won, depth)
+        return result
+
+    def attacking_moves(self, depth):
+        """Double cells, then fours, then (with room for a three's two more
+        moves) threes; a four of a single five cell needs depth 3 too."""
+        b = self.board
+        fours = b.four_moves(self.attacker)
+        doubles = b.double_cells(self.attacker, fours)
+        if depth == 2:
+            return sorted(doubles)
+        return sorted(doubles) + sorted(fours - doubles) + sorted(b.three_moves(self.attacker))
+
+    def after_attack(self, move, depth):
+        """The attacker has played move: whether every defence loses within
+        the rest of depth."""
+        b = self.board
+        b.place(move, self.attacker)
+        try:
+            if b.five_cells(self.defender):
+                return False
+            fives = b.five_cells(self.attacker)
+            if len(fives) > 1:
+                return True
+            if fives:
+                defences = sorted(fives)
+            else:
+                doubles = b.double_cells(self.attacker)
+                if not doubles or depth < 3:
+                    return False
+                fours = b.four_moves(self.defender)
+                defences = sorted(fours) + sorted(self.saves(doubles) - fours)
+            return all(self.after_defence(defence, depth) for defence in defences)
+        finally:
+            b.remove(move, self.attacker)
+
+    def after_defence(self, defence, depth):
+        self.board.place(defence, self.defender)
+        try:
+            return self.attack(depth - 1)
+        finally:
+            self.board.remove(defence, self.defender)
+
+    def saves(self, doubles):
+        """The defender's moves after which none of doubles is a double cell
+        any more: each must take the cell or one of its five cells."""
+        b = self.board
+        cells = None
+        for cell in doubles:
+            spoilers = b.five_cells_after(cell, self.attacker) | {cell}
+            cells = spoilers if cells is None else cells & spoilers
+        saving = set()
+        for cell in cells:
+            b.place(cell, self.defender)
+            if not b.double_cells(self.attacker, doubles):
+                saving.add(cell)
+            b.remove(cell, self.defender)
+        return saving
+
+    def winning_first_moves(self):
+        """Every first move that starts a win within VCT_DEPTH, and the
+        shortest win's attacking moves."""
+        b = self.board
+        if b.five_cells(self.attacker) or b.five_cells(self.defender):
+            return [], 0
+        moves = [m for m in self.attacking_moves(VCT_DEPTH) if self.after_attack(m, VCT_DEPTH)]
+        shortest = next((depth for depth in range(2, VCT_DEPTH + 1)
+                         if any(self.after_attack(m, depth) for m in moves)), 0)
+        return sorted(moves), shortest
+
+
+def three_wins(board):
+    """The winning first moves by threes and fours of OWN and the shortest
+    win's attacking moves, or None when the search reached its cap."""
+    try:
+        return ThreeProver(board.cells, OWN).winning_first_moves()
     except Capped:
         return None
 
@@ -294,19 +491,24 @@ def classify(board, wanted):
     None; only the kinds in wanted are looked for."""
     if board.five_cells(OWN) or board.five_cells(OPP):
         return None
-    own = wins(board, OWN, False, VCF_DEPTH)
+    # A win by threes is ruled out far sooner than one by fours: when it is
+    # all that is wanted, the searches by fours wait for a position that has one.
+    threes = three_wins(board) if wanted == {"vct"} else None
+    if wanted == {"vct"} and not (threes and threes[0]):
+        return None
+    own = wins(board, OWN)
     if own is None:
         return None
     if own[0]:
         return ("vcf", own[1], own[0]) if "vcf" in wanted else None
-    threat = wins(board, OPP, False, VCF_DEPTH)
+    threat = wins(board, OPP)
     if threat is None:
         return None
     if threat[0]:
         return defence(board, threat[1]) if "defence" in wanted else None
     if "vct" not in wanted:
         return None
-    own = wins(board, OWN, True, VCT_DEPTH)
+    own = threes or three_wins(board)
     if own and own[0]:
         return "vct", own[1], own[0]
     return None
@@ -318,7 +520,7 @@ def defence(board, plies):
     candidates = {c for cell, s in enumerate(board.cells) if s != EMPTY for c in board.near(cell, 4)}
     for move in sorted(candidates):
         board.cells[move] = OWN
-        after = wins(board, OPP, False, VCF_DEPTH)
+        after = wins(board, OPP)
         board.cells[move] = EMPTY
         if after is None:
             return None
