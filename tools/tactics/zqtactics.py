@@ -37,9 +37,12 @@ DIRS = ((1, 0), (0, 1), (1, 1), (1, -1))
 EMPTY, OWN, OPP = 0, 1, 2
 # The deepest wins searched, in attacking moves, and the cap of one proof's
 # work (cells tried by fours, positions searched by threes); a position whose
-# search reaches the cap is left out.
+# search reaches the cap is left out. A win by threes is looked for within
+# VCT_DEPTH, and its answers are the first moves of the wins within
+# VCT_ANSWER_DEPTH, so that a longer win found by an engine counts too.
 VCF_DEPTH = 8
 VCT_DEPTH = 5
+VCT_ANSWER_DEPTH = 7
 WORK_CAP = 20000
 VCT_WORK_CAP = 200000
 
@@ -353,7 +356,7 @@ class ThreeProver:
         if depth <= 1:
             return False
         key = bytes(b.cells)
-        won, lost = self.proved.get(key, (VCT_DEPTH + 1, 0))
+        won, lost = self.proved.get(key, (VCT_ANSWER_DEPTH + 1, 0))
         if depth >= won or depth <= lost:
             return depth >= won
         self.work += 1
@@ -366,8 +369,8 @@ class ThreeProver:
         return result
 
     def attacking_moves(self, depth):
-        """Double cells, then fours, then (with room for a three's two more
-        moves) threes; a four of a single five cell needs depth 3 too."""
+        """Double cells, then fours, then threes; with two moves left only a
+        double cell still reaches five."""
         b = self.board
         fours = b.four_moves(self.attacker)
         doubles = b.double_cells(self.attacker, fours)
@@ -421,23 +424,27 @@ class ThreeProver:
             b.remove(cell, self.defender)
         return saving
 
-    def winning_first_moves(self):
-        """Every first move that starts a win within VCT_DEPTH, and the
-        shortest win's attacking moves."""
+    def winning_first_moves(self, depth):
+        """Every first move that starts a win within depth (none on a board
+        with a five cell)."""
         b = self.board
         if b.five_cells(self.attacker) or b.five_cells(self.defender):
-            return [], 0
-        moves = [m for m in self.attacking_moves(VCT_DEPTH) if self.after_attack(m, VCT_DEPTH)]
-        shortest = next((depth for depth in range(2, VCT_DEPTH + 1)
-                         if any(self.after_attack(m, depth) for m in moves)), 0)
-        return sorted(moves), shortest
+            return []
+        return sorted(m for m in self.attacking_moves(depth) if self.after_attack(m, depth))
+
+    def shortest(self):
+        """The attacking moves of the shortest win within VCT_DEPTH, or 0."""
+        return next((depth for depth in range(2, VCT_DEPTH + 1) if self.attack(depth)), 0)
 
 
-def three_wins(board):
-    """The winning first moves by threes and fours of OWN and the shortest
-    win's attacking moves, or None when the search reached its cap."""
+def three_wins(board, answers):
+    """The attacking moves of OWN's shortest win by threes and fours (0 for
+    none) and, if answers, every first move that starts a win; None when the
+    search reached its cap."""
     try:
-        return ThreeProver(board.cells, OWN).winning_first_moves()
+        prover = ThreeProver(board.cells, OWN)
+        shortest = prover.shortest()
+        return shortest, prover.winning_first_moves(VCT_ANSWER_DEPTH) if shortest and answers else []
     except Capped:
         return None
 
@@ -493,9 +500,10 @@ def classify(board, wanted):
         return None
     # A win by threes is ruled out far sooner than one by fours: when it is
     # all that is wanted, the searches by fours wait for a position that has one.
-    threes = three_wins(board) if wanted == {"vct"} else None
-    if wanted == {"vct"} and not (threes and threes[0]):
-        return None
+    if wanted == {"vct"}:
+        threes = three_wins(board, False)
+        if not threes or not threes[0]:
+            return None
     own = wins(board, OWN)
     if own is None:
         return None
@@ -508,9 +516,9 @@ def classify(board, wanted):
         return defence(board, threat[1]) if "defence" in wanted else None
     if "vct" not in wanted:
         return None
-    own = threes or three_wins(board)
+    own = three_wins(board, True)
     if own and own[0]:
-        return "vct", own[1], own[0]
+        return "vct", own[0], own[1]
     return None
 
 
@@ -541,16 +549,24 @@ def generate(seed, wanted):
     seen = set()
     rng = random.Random(seed)
     while any(len(found[k]) < wanted[k] for k in wanted):
+        # A win by threes mostly stays one through the next moves of its
+        # game: one a game keeps those positions apart.
+        taken = set()
         for board, mover in random_game(rng, 40):
+            kinds = {k for k in wanted if len(found[k]) < wanted[k]} - taken
+            if not kinds:
+                break
             view = mover_view(board, mover)
             key = tuple(view.cells)
             if sum(1 for s in view.cells if s) < 8 or key in seen:
                 continue
             seen.add(key)
-            result = classify(view, {k for k in wanted if len(found[k]) < wanted[k]})
+            result = classify(view, kinds)
             if result is None:
                 continue
             kind, plies, answers = result
+            if kind == "vct":
+                taken.add(kind)
             own = [c for c, s in enumerate(view.cells) if s == OWN]
             opp = [c for c, s in enumerate(view.cells) if s == OPP]
             found[kind].append("%s %d | %s | %s | %s" % (kind, plies, cells_text(own), cells_text(opp),
