@@ -39,7 +39,9 @@ EMPTY, OWN, OPP = 0, 1, 2
 # work (cells tried by fours, positions searched by threes); a position whose
 # search reaches the cap is left out. A win by threes is looked for within
 # VCT_DEPTH, and its answers are the first moves of the wins within
-# VCT_ANSWER_DEPTH, so that a longer win found by an engine counts too.
+# VCT_ANSWER_DEPTH, so that a longer win found by an engine counts too; a
+# quiet first move (neither four nor three) among them, when every answer
+# to it still loses.
 VCF_DEPTH = 8
 VCT_DEPTH = 5
 VCT_ANSWER_DEPTH = 7
@@ -426,11 +428,40 @@ class ThreeProver:
 
     def winning_first_moves(self, depth):
         """Every first move that starts a win within depth (none on a board
-        with a five cell)."""
+        with a five cell): the threats that win, and the quiet moves that do."""
         b = self.board
         if b.five_cells(self.attacker) or b.five_cells(self.defender):
             return []
-        return sorted(m for m in self.attacking_moves(depth) if self.after_attack(m, depth))
+        threats = self.attacking_moves(depth)
+        wins = [m for m in threats if self.after_attack(m, depth)]
+        quiet = self.quiet_moves() - set(threats)
+        return sorted(wins + [m for m in sorted(quiet) if self.after_quiet(m, depth)])
+
+    def quiet_moves(self):
+        """The empty cells within two of the attacker's stones (any way,
+        not only along lines): where a move that is no threat may still
+        prepare a win."""
+        cells = self.board.cells
+        return {y * N + x for cell, stone in enumerate(cells) if stone == self.attacker
+                for x in range(max(cell % N - 2, 0), min(cell % N + 3, N))
+                for y in range(max(cell // N - 2, 0), min(cell // N + 3, N)) if cells[y * N + x] == EMPTY}
+
+    def after_quiet(self, move, depth):
+        """The attacker has played move, neither a four nor a three: whether
+        every answer of the defender, on any empty cell, loses within the
+        rest of depth. A quiet move leaves the defender free, so no answer
+        is ruled out; those on the most of the attacker's open lines come
+        first: they are the likeliest to refute it, and the quickest, as
+        they leave the attacker the fewest threats to search."""
+        b = self.board
+        b.place(move, self.attacker)
+        try:
+            lines = set().union(*(b.open[self.attacker][k] for k in (2, 3, 4)))
+            answers = sorted((c for c in range(N * N) if b.cells[c] == EMPTY),
+                             key=lambda c: (-len(lines.intersection(CELL_SEGMENTS[c])), c))
+            return all(self.after_defence(answer, depth) for answer in answers)
+        finally:
+            b.remove(move, self.attacker)
 
     def shortest(self):
         """The attacking moves of the shortest win within VCT_DEPTH, or 0."""
