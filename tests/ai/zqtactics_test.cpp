@@ -39,7 +39,7 @@ TEST_P(Tactics, AnswersEachPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, Tactics,
-                         ::testing::Values(SuitePart{"vcf", 24}, SuitePart{"vct", 4}, SuitePart{"defence", 8}),
+                         ::testing::Values(SuitePart{"vcf", 24}, SuitePart{"vct", 12}, SuitePart{"defence", 8}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 }  // namespace
