@@ -55,6 +55,8 @@ const float kSignOffsetY = -0.07f;
 const float kSignLeastAlpha = 0.35f;
 const float kSignMostAlpha = 0.95f;
 const uint32_t kSignPeriodMs = 1200;
+// A think shorter than this shows no sign at all.
+const uint32_t kSignDelayMs = 150;
 
 // The settings as they stand now; the defaults while there is no settings object.
 int PlayerIsWhite() {
@@ -387,6 +389,7 @@ void GameLayer::StrongTurn(const int click[2]) {
   m_LastClick[0] = click[0];
   m_LastClick[1] = click[1];
   m_Thinker.Start(m_pStrongSearch, board, kLevelLimits[m_nLevel]);
+  m_nThinkStart = TickCount();
 }
 
 int GameLayer::Update() {
@@ -512,6 +515,10 @@ void GameLayer::DrawStones() {
   for (ChessObject* stone : m_ShowingList) {
     if (stone) stone->Render();
   }
+}
+
+int GameLayer::ShowsThinkingSign() const {
+  return IsThinking() && TickCount() - m_nThinkStart >= kSignDelayMs;
 }
 
 void GameLayer::DrawThinkingSign(float x, float y) {

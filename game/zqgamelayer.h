@@ -76,6 +76,9 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   int Update();
   // 1 while the computer thinks; the board takes no click meanwhile.
   int IsThinking() const { return m_Thinker.IsThinking(); }
+  // 1 once a think has run long enough to be noticed: a quick reply shows
+  // no sign, rather than a flash of one.
+  int ShowsThinkingSign() const;
   // The sign that the computer thinks: one of its stones, pulsing beside the
   // pointer at (x, y). Drawn in the layer units and sprite state of the
   // caller's Render, over everything but the pointer.
@@ -125,6 +128,7 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   Thinker m_Thinker;
   int m_nLevel = 0;          // the Level of the running game
   int m_LastClick[2] = {0, 0};  // the player's cell of the turn being thought
+  uint32_t m_nThinkStart = 0;   // TickCount() when the think began
   int m_bPlaying = 0;
   int m_bGameOver = 0;
   GameView* m_pView;  // never null

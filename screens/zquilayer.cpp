@@ -224,7 +224,7 @@ void UILayer::Render() {
   // the game's sign rides beside it.
   DrawPanels();
   GameLayer* game = GameLayer::GetSingleton();
-  if (game && game->IsThinking()) game->DrawThinkingSign(m_fMouseX, m_fMouseY);
+  if (game && game->ShowsThinkingSign()) game->DrawThinkingSign(m_fMouseX, m_fMouseY);
   DrawCursor();
 
   // Step 3. The state the game layer draws with.

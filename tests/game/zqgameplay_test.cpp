@@ -12,6 +12,7 @@
 #include "core/zqconfiginfo.h"
 #include "game/zqchessobject.h"
 #include "game/zqgameview.h"
+#include "game/zqtickcount.h"
 #include "tests/game/zqtestgamelayer.h"
 #include "gfx/zqsheetlayout.h"
 
@@ -348,6 +349,24 @@ TEST_P(StrongPlay, TheReplyComesAfterTheClickAndTheBoardWaitsForIt) {
   EXPECT_EQ(0, m_Layer.Update()) << "one reply per turn";
   ClickAt(3, 3);
   EXPECT_EQ(1, m_Layer.IsOccupied(3, 3)) << "the player's turn again";
+}
+
+// A quick reply shows no thinking sign, rather than a flash of one; a think
+// that goes on shows it, until its reply stands.
+TEST_P(StrongPlay, TheThinkingSignShowsOnlyForALongerThink) {
+  static uint32_t s_Now;
+  struct FrozenClock {
+    FrozenClock() { ZQ::SetTickSource([] { return s_Now; }); }
+    ~FrozenClock() { ZQ::SetTickSource(nullptr); }
+  } frozen;
+  s_Now = 5000;
+  ClickAt(7, 7);
+  ASSERT_EQ(1, m_Layer.IsThinking());
+  EXPECT_EQ(0, m_Layer.ShowsThinkingSign()) << "the think has only begun";
+  s_Now += 1000;
+  EXPECT_EQ(1, m_Layer.ShowsThinkingSign()) << "a second into the think";
+  ASSERT_TRUE(AwaitReply());
+  EXPECT_EQ(0, m_Layer.ShowsThinkingSign()) << "the reply stands";
 }
 
 // Resigning, or the layer going away as the window closes, ends the think:
