@@ -1,5 +1,6 @@
 #include "ai/zqstrongboard.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,19 @@ namespace {
 // combination adds on top.
 const int kPatternScore[kLinePatterns] = {0, 1, 4, 4, 12, 14, 60, 60, 200, 0};
 const int kThreatBonus[kCellThreats] = {0, 0, 4, 0, 40, 0, 60, 60, 0};
+
+// What the evaluation counts for them, for the side to move [0] and for the
+// side that waits [1]; a cell counts its four patterns and its combination.
+// Halfway between the scores above (the mover's counted 5:4) and a logistic
+// fit of the values to the results of the strong search's own games: the
+// fit alone predicts results best, halfway wins most games.
+const int kPatternValue[2][kLinePatterns] = {{0, 1, 25, 28, 23, 24, 75, 75, 250, 0},
+                                             {0, 1, 12, 15, 18, 49, 60, 60, 200, 0}};
+const int kThreatValue[2][kCellThreats] = {{0, -23, -38, -2, 117, 6, 75, 75, 0},
+                                           {0, -11, -14, -5, 27, -23, 183, 60, 0}};
+
+// What a stone, or a point black may not play, is worth to either side.
+const LineCombination kNoCombination = {ThreatNone, false, 0, {0, 0}};
 
 // A fixed sequence, so that every run of the search is repeatable.
 uint64_t SplitMix64(uint64_t* state) {
@@ -48,16 +62,20 @@ const LineCombination* Combinations() {
     std::vector<LineCombination> combinations(kCombinations);
     for (int index = 0; index < kCombinations; ++index) {
       int count[kLinePatterns] = {};
-      int sum = 0;
+      int sum = 0, value[2] = {0, 0};
       for (int rest = index, d = 0; d < kDirections; ++d, rest /= kLinePatterns) {
-        ++count[rest % kLinePatterns];
-        sum += kPatternScore[rest % kLinePatterns];
+        const int pattern = rest % kLinePatterns;
+        ++count[pattern];
+        sum += kPatternScore[pattern];
+        for (int role = 0; role < 2; ++role) value[role] += kPatternValue[role][pattern];
       }
       const CellThreat threat = Combine(count);
+      for (int role = 0; role < 2; ++role) value[role] += kThreatValue[role][threat];
       const int fours = count[LineFour] + count[LineOpenFour] + 2 * count[LineDoubleFour];
       const bool crowded = count[LineOverline] || fours >= 2 || count[LineOpenThree] >= 2;
       combinations[index] = LineCombination{static_cast<uint8_t>(threat), crowded && !count[LineFive],
-                                        static_cast<int16_t>(sum + kThreatBonus[threat])};
+                                        static_cast<int16_t>(sum + kThreatBonus[threat]),
+                                        {static_cast<int16_t>(value[0]), static_cast<int16_t>(value[1])}};
     }
     return combinations;
   }();
@@ -84,7 +102,8 @@ void StrongBoard::Reset(int gridNum, int rule, int black) {
   std::memset(m_Score, 0, sizeof(m_Score));
   std::memset(m_ThreatCount, 0, sizeof(m_ThreatCount));
   std::memset(m_Plain, ZQ_CELL_EMPTY, sizeof(m_Plain));
-  m_ScoreSum[0] = m_ScoreSum[1] = 0;
+  std::memset(m_ValueSum, 0, sizeof(m_ValueSum));
+  for (auto& side : m_Rated) std::fill(side, side + kMaxCells, &kNoCombination);
   m_nStones = m_nMoves = 0;
   m_nKey = 0;
   uint64_t seed = 0x5A4B61727656ULL;
@@ -173,23 +192,21 @@ void StrongBoard::SetCode(int cell, uint8_t code) {
 
 void StrongBoard::Rate(int cell) {
   for (int stone = 0; stone < 2; ++stone) {
-    uint8_t threat = ThreatNone;
-    int16_t score = 0;
-    if (m_Stone[cell] == kCodeEmpty) RateSide(stone, cell, &threat, &score);
-    --m_ThreatCount[stone][m_Threat[stone][cell]];
-    ++m_ThreatCount[stone][threat];
-    m_ScoreSum[stone] += score - m_Score[stone][cell];
-    m_Threat[stone][cell] = threat;
-    m_Score[stone][cell] = score;
+    const LineCombination& now = m_Stone[cell] == kCodeEmpty ? RateSide(stone, cell) : kNoCombination;
+    const LineCombination& before = *m_Rated[stone][cell];
+    --m_ThreatCount[stone][before.threat];
+    ++m_ThreatCount[stone][now.threat];
+    for (int role = 0; role < 2; ++role) m_ValueSum[stone][role] += now.value[role] - before.value[role];
+    m_Rated[stone][cell] = &now;
+    m_Threat[stone][cell] = now.threat;
+    m_Score[stone][cell] = now.score;
   }
 }
 
-void StrongBoard::RateSide(int stone, int cell, uint8_t* threat, int16_t* score) const {
+const LineCombination& StrongBoard::RateSide(int stone, int cell) const {
   const LineCombination& combination = m_pCombinations[CombinationIndex(m_Lines[cell], stone)];
   // Black's renju shapes that may be forbidden make no threat it can count on.
-  if (m_nRule == RuleRenju && stone == m_nBlack && combination.mayBeForbidden) return;
-  *threat = combination.threat;
-  *score = combination.score;
+  return m_nRule == RuleRenju && stone == m_nBlack && combination.mayBeForbidden ? kNoCombination : combination;
 }
 
 bool StrongBoard::MayBeForbidden(int cell) const {
@@ -227,9 +244,6 @@ int StrongBoard::FivePointsAround(int stone, int cell, int* points, int max) con
   return count;
 }
 
-int StrongBoard::Evaluate(int stone) const {
-  // The side to move makes its threats first: its own count for more.
-  return (m_ScoreSum[stone] * 5 - m_ScoreSum[1 - stone] * 4) / 4;
-}
+int StrongBoard::Evaluate(int stone) const { return m_ValueSum[stone][0] - m_ValueSum[1 - stone][1]; }
 
 }  // namespace ZQ

@@ -32,7 +32,8 @@ enum CellThreat : uint8_t {
 struct LineCombination {
   uint8_t threat;       // a CellThreat
   bool mayBeForbidden;  // for renju's black: an overline, two fours or two threes, and no five
-  int16_t score;        // what the cell is worth to the side
+  int16_t score;        // what the cell is worth to the side, for ordering moves
+  int16_t value[2];     // what it adds to the evaluation when the side is to move [0], or waits [1]
 };
 
 class StrongBoard {
@@ -101,7 +102,8 @@ class StrongBoard {
   uint8_t m_Near[kMaxCells];
   int m_Cells[ZQ_MAX_CELL_NUM];
   int m_ThreatCount[2][kCellThreats];
-  int m_ScoreSum[2];
+  const LineCombination* m_Rated[2][kMaxCells];  // what each cell was last rated, for the sums
+  int m_ValueSum[2][2];                          // each side's values as mover [0] and as waiter [1]
   int m_nStones;
 
   uint64_t m_nKey;
@@ -117,7 +119,7 @@ class StrongBoard {
   void SetCode(int cell, uint8_t code);
   // Recomputes both sides' threat and score of cell from its keys.
   void Rate(int cell);
-  void RateSide(int stone, int cell, uint8_t* threat, int16_t* score) const;
+  const LineCombination& RateSide(int stone, int cell) const;
   bool MayBeForbidden(int cell) const;
   int PlainIndex(int cell) const { return Y(cell) * m_nGridNum + X(cell); }
 };
