@@ -1,6 +1,5 @@
 #include "ai/zqstrongboard.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -103,7 +102,7 @@ void StrongBoard::Reset(int gridNum, int rule, int black) {
   std::memset(m_ThreatCount, 0, sizeof(m_ThreatCount));
   std::memset(m_Plain, ZQ_CELL_EMPTY, sizeof(m_Plain));
   std::memset(m_ValueSum, 0, sizeof(m_ValueSum));
-  for (auto& side : m_Rated) std::fill(side, side + kMaxCells, &kNoCombination);
+  std::memset(m_Value, 0, sizeof(m_Value));
   m_nStones = m_nMoves = 0;
   m_nKey = 0;
   uint64_t seed = 0x5A4B61727656ULL;
@@ -193,11 +192,12 @@ void StrongBoard::SetCode(int cell, uint8_t code) {
 void StrongBoard::Rate(int cell) {
   for (int stone = 0; stone < 2; ++stone) {
     const LineCombination& now = m_Stone[cell] == kCodeEmpty ? RateSide(stone, cell) : kNoCombination;
-    const LineCombination& before = *m_Rated[stone][cell];
-    --m_ThreatCount[stone][before.threat];
+    --m_ThreatCount[stone][m_Threat[stone][cell]];
     ++m_ThreatCount[stone][now.threat];
-    for (int role = 0; role < 2; ++role) m_ValueSum[stone][role] += now.value[role] - before.value[role];
-    m_Rated[stone][cell] = &now;
+    for (int role = 0; role < 2; ++role) {
+      m_ValueSum[stone][role] += now.value[role] - m_Value[stone][cell][role];
+      m_Value[stone][cell][role] = now.value[role];
+    }
     m_Threat[stone][cell] = now.threat;
     m_Score[stone][cell] = now.score;
   }

@@ -102,8 +102,8 @@ class StrongBoard {
   uint8_t m_Near[kMaxCells];
   int m_Cells[ZQ_MAX_CELL_NUM];
   int m_ThreatCount[2][kCellThreats];
-  const LineCombination* m_Rated[2][kMaxCells];  // what each cell was last rated, for the sums
-  int m_ValueSum[2][2];                          // each side's values as mover [0] and as waiter [1]
+  int16_t m_Value[2][kMaxCells][2];  // a cell's LineCombination::value, kept for the sums
+  int m_ValueSum[2][2];              // each side's values as mover [0] and as waiter [1]
   int m_nStones;
 
   uint64_t m_nKey;
