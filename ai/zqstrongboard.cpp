@@ -10,7 +10,7 @@ namespace ZQ {
 namespace {
 
 // What a line pattern is worth to the side that would make it, and what a
-// combination adds on top.
+// combination adds on top, as moves are ordered.
 const int kPatternScore[kLinePatterns] = {0, 1, 4, 4, 12, 14, 60, 60, 200, 0};
 const int kThreatBonus[kCellThreats] = {0, 0, 4, 0, 40, 0, 60, 60, 0};
 

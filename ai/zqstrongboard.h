@@ -117,7 +117,7 @@ class StrongBoard {
   RenjuReferee m_Referee;
 
   void SetCode(int cell, uint8_t code);
-  // Recomputes both sides' threat and score of cell from its keys.
+  // Recomputes both sides' threat, score and values of cell from its keys.
   void Rate(int cell);
   const LineCombination& RateSide(int stone, int cell) const;
   bool MayBeForbidden(int cell) const;
