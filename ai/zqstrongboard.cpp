@@ -1,5 +1,6 @@
 #include "ai/zqstrongboard.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -191,7 +192,7 @@ void StrongBoard::SetCode(int cell, uint8_t code) {
 
 void StrongBoard::Rate(int cell) {
   for (int stone = 0; stone < 2; ++stone) {
-    const LineCombination& now = m_Stone[cell] == kCodeEmpty ? RateSide(stone, cell) : kNoCombination;
+    const LineCombination& now = m_Stone[cell] == kCodeEmpty ? RateLines(stone, m_Lines[cell]) : kNoCombination;
     --m_ThreatCount[stone][m_Threat[stone][cell]];
     ++m_ThreatCount[stone][now.threat];
     for (int role = 0; role < 2; ++role) {
@@ -203,8 +204,8 @@ void StrongBoard::Rate(int cell) {
   }
 }
 
-const LineCombination& StrongBoard::RateSide(int stone, int cell) const {
-  const LineCombination& combination = m_pCombinations[CombinationIndex(m_Lines[cell], stone)];
+const LineCombination& StrongBoard::RateLines(int stone, const uint8_t* lines) const {
+  const LineCombination& combination = m_pCombinations[CombinationIndex(lines, stone)];
   // Black's renju shapes that may be forbidden make no threat it can count on.
   return m_nRule == RuleRenju && stone == m_nBlack && combination.mayBeForbidden ? kNoCombination : combination;
 }
@@ -231,6 +232,28 @@ int StrongBoard::FindThreat(int stone, CellThreat threat) const {
     if (m_Threat[stone][m_Cells[i]] == threat && m_Stone[m_Cells[i]] == kCodeEmpty) return m_Cells[i];
   }
   return -1;
+}
+
+int StrongBoard::ThreatCells(int stone, CellThreat least, int* cells) const {
+  const int total = CountAtLeast(stone, least);
+  int count = 0;
+  for (int i = 0; i < CellCount() && count < total; ++i) {
+    if (m_Threat[stone][m_Cells[i]] >= least && m_Stone[m_Cells[i]] == kCodeEmpty) cells[count++] = m_Cells[i];
+  }
+  return count;
+}
+
+CellThreat StrongBoard::ThreatIfBlocked(int stone, int cell, int blocker) const {
+  if (blocker == cell) return ThreatNone;
+  const int dx = X(blocker) - X(cell), dy = Y(blocker) - Y(cell);
+  const int d = dy == 0 ? 0 : dx == 0 ? 1 : dx == dy ? 2 : dx == -dy ? 3 : -1;
+  const int k = d == 1 ? dy : dx;
+  if (d < 0 || std::abs(k) > kLineReach) return Threat(stone, cell);
+  uint8_t lines[kDirections];
+  std::memcpy(lines, m_Lines[cell], sizeof(lines));
+  const uint32_t code = stone ? kCodeStone0 : kCodeStone1;
+  lines[d] = m_pTable->Patterns((m_Keys[cell][d] & ~(3u << LineSlot(k))) | code << LineSlot(k));
+  return static_cast<CellThreat>(RateLines(stone, lines).threat);
 }
 
 int StrongBoard::FivePointsAround(int stone, int cell, int* points, int max) const {

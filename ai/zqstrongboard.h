@@ -73,6 +73,11 @@ class StrongBoard {
   int CountAtLeast(int stone, CellThreat threat) const;
   // The first empty cell (row by row) where stone's threat is threat; -1 when none.
   int FindThreat(int stone, CellThreat threat) const;
+  // The empty cells (row by row) where stone's threat is at least least; returns how many.
+  int ThreatCells(int stone, CellThreat least, int* cells) const;
+  // Stone's threat at the empty cell were the other side's stone on blocker;
+  // only a blocker on cell's lines, within a line's reach, changes it.
+  CellThreat ThreatIfBlocked(int stone, int cell, int blocker) const;
   // The cells along the lines through cell, within a line's reach, where stone
   // makes five; returns how many (at most max).
   int FivePointsAround(int stone, int cell, int* points, int max) const;
@@ -119,7 +124,8 @@ class StrongBoard {
   void SetCode(int cell, uint8_t code);
   // Recomputes both sides' threat, score and values of cell from its keys.
   void Rate(int cell);
-  const LineCombination& RateSide(int stone, int cell) const;
+  // What four line patterns make together for stone.
+  const LineCombination& RateLines(int stone, const uint8_t* lines) const;
   bool MayBeForbidden(int cell) const;
   int PlainIndex(int cell) const { return Y(cell) * m_nGridNum + X(cell); }
 };

@@ -327,30 +327,66 @@ bool StrongSearch::OpponentWinsByFours(int opponent) {
 }
 
 int StrongSearch::GenerateMoves(int ply, int tableMove, int cap, bool stopFours) {
-  StrongBoard& board = m_Board;
+  const int opponent = (ply & 1) ^ 1;
+  // Against a coming straight four, four-three or double three, only the
+  // moves that leave the opponent none can matter, and fours of one's own.
+  // When no move does, the position is lost unless a threat is weaker than
+  // its shape: every block of their lines is searched then.
+  int* const cells = m_ThreatCells;
+  int* end = cells + m_Board.ThreatCells(opponent, ThreatDoubleThree, cells);
+  end = std::remove_if(cells, end, [this, opponent](int cell) { return m_Board.Threat(opponent, cell) == ThreatFour; });
+  m_nThreatCells = static_cast<int>(end - cells);
+  const bool defend = m_nThreatCells > 0;
+  int count;
+  if (!defend) {
+    count = CollectMoves(ply, tableMove, stopFours ? MoveFilter::StopFours : MoveFilter::Any);
+  } else {
+    count = CollectMoves(ply, tableMove, MoveFilter::Stops);
+    if (count == 0) count = CollectMoves(ply, tableMove, MoveFilter::Blocks);
+  }
+  const int kept = defend ? count : std::min(count, cap);
+  // Ties go to the earlier cell, so the order does not depend on the sort.
+  Move* moves = m_Moves[ply];
+  std::partial_sort(moves, moves + kept, moves + count, [](const Move& a, const Move& b) {
+    return a.key > b.key || (a.key == b.key && a.cell < b.cell);
+  });
+  return kept;
+}
+
+int StrongSearch::CollectMoves(int ply, int tableMove, MoveFilter filter) {
+  const StrongBoard& board = m_Board;
   const int stone = ply & 1;
-  const int opponent = stone ^ 1;
-  // Against a coming straight four or four-three, only the moves that stop
-  // it or make a four of one's own can matter.
-  const bool defend = board.CountAtLeast(opponent, ThreatFourThree) > 0;
-  const CellThreat stops = board.CountAtLeast(opponent, ThreatFlexFour) > 0 ? ThreatFour : ThreatThree;
   Move* moves = m_Moves[ply];
   int count = 0;
   const int* cells = board.Cells();
   for (int i = 0; i < board.CellCount(); ++i) {
     const int cell = cells[i];
-    if (!board.IsEmpty(cell) || !board.IsNear(cell)) continue;
-    if (defend && board.Threat(stone, cell) < ThreatFour && board.Threat(opponent, cell) < stops) continue;
-    if (stopFours && board.Threat(stone, cell) < ThreatFour && !m_Threats.Played(cell)) continue;
-    if (!board.IsLegal(cell, stone)) continue;
-    moves[count++] = Move{cell, OrderKey(stone, cell, ply, tableMove)};
+    if (!board.IsEmpty(cell) || !board.IsNear(cell) || !Passes(filter, cell, stone)) continue;
+    if (m_Board.IsLegal(cell, stone)) moves[count++] = Move{cell, OrderKey(stone, cell, ply, tableMove)};
   }
-  const int kept = defend ? count : std::min(count, cap);
-  // Ties go to the earlier cell, so the order does not depend on the sort.
-  std::partial_sort(moves, moves + kept, moves + count, [](const Move& a, const Move& b) {
-    return a.key > b.key || (a.key == b.key && a.cell < b.cell);
-  });
-  return kept;
+  return count;
+}
+
+bool StrongSearch::Passes(MoveFilter filter, int cell, int stone) const {
+  const StrongBoard& board = m_Board;
+  const int opponent = stone ^ 1;
+  if (filter == MoveFilter::Any || board.Threat(stone, cell) >= ThreatFour) return true;
+  switch (filter) {
+    case MoveFilter::StopFours:
+      return m_Threats.Played(cell);
+    case MoveFilter::Stops: {
+      // A three of one's own comes a move before a double three's straight
+      // four, so it answers one; never a four-three.
+      const bool three = board.Threat(stone, cell) >= ThreatThree;
+      for (int i = 0; i < m_nThreatCells; ++i) {
+        const CellThreat left = board.ThreatIfBlocked(opponent, m_ThreatCells[i], cell);
+        if (left >= ThreatFourThree || (left == ThreatDoubleThree && !three)) return false;
+      }
+      return true;
+    }
+    default:
+      return board.Threat(opponent, cell) >= (board.CountAtLeast(opponent, ThreatFlexFour) > 0 ? ThreatFour : ThreatThree);
+  }
 }
 
 int StrongSearch::OrderKey(int stone, int cell, int ply, int tableMove) const {

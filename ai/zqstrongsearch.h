@@ -75,6 +75,10 @@ class StrongSearch {
   int m_History[2][StrongBoard::kMaxCells];
   Move m_Moves[kMaxPly][ZQ_MAX_CELL_NUM];
   bool m_RootLosing[StrongBoard::kMaxCells];  // root moves after which the opponent wins by threats
+  // While moves are generated: the cells where the opponent makes a double
+  // three, a four-three or better.
+  int m_ThreatCells[ZQ_MAX_CELL_NUM];
+  int m_nThreatCells = 0;
 
   // The answers that need no search; false when there is none.
   bool ObviousMove(SearchReport* report);
@@ -92,9 +96,19 @@ class StrongSearch {
   // Whether opponent, were it to move, would win by fours; its fours and
   // the blocks are then the cells the threat search has marked.
   bool OpponentWinsByFours(int opponent);
+  // Which moves a node searches besides its own fours: any; the cells of
+  // the opponent's win by fours; those that leave the opponent no four-three
+  // or better to make, nor a double three unless they make a three; the
+  // cells where the opponent would make a four (or, with no straight four
+  // coming, a three), should none do so.
+  enum class MoveFilter { Any, StopFours, Stops, Blocks };
+
   // The moves of the side to move at ply, best first, into m_Moves[ply];
   // with stopFours only fours and the cells of the opponent's win by fours.
   int GenerateMoves(int ply, int tableMove, int cap, bool stopFours = false);
+  // The legal near moves that pass filter, unsorted.
+  int CollectMoves(int ply, int tableMove, MoveFilter filter);
+  bool Passes(MoveFilter filter, int cell, int stone) const;
   int OrderKey(int stone, int cell, int ply, int tableMove) const;
   void RewardMove(int stone, int cell, int depth, int ply);
   void Report(int cell, int value, SearchReport* report) const;

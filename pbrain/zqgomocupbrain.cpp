@@ -36,8 +36,10 @@ const int kDefaultTurnMs = 2000;
 // milliseconds before the budget ends: on a busy machine its last node and
 // the answer's way out were seen to take well over a hundred milliseconds.
 const int kMarginMs = 30;
-// The soft limit is this share of the hard one.
-const int kSoftShare = 3;
+// The soft limit is this share of the hard one. An iteration begun later
+// than half the time seldom ends, but the root moves it completes before the
+// hard limit still count.
+const int kSoftShare = 2;
 // The strong search's table: at most (also without a bound from the manager)
 // and at least. Every change of rule clears it, which for a larger table was
 // seen to take the better part of a second on a busy machine.

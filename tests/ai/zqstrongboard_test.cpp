@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -52,6 +53,37 @@ TEST_P(StrongBoardRule, PlayAndUndoMatchABoardLoadedAfresh) {
     ZQ::StrongBoard empty;
     empty.Reset(gridNum, rule, 0);
     ExpectSameState(board, empty);
+  }
+}
+
+// The search asks which stones would stop a threat without playing them.
+TEST_P(StrongBoardRule, ThreatIfBlockedIsTheThreatAfterTheBlock) {
+  const int rule = GetParam();
+  std::mt19937 random(static_cast<unsigned>(rule + 7));
+  ZQ::StrongBoard board;
+  board.Reset(ZQ_GRID_NUM, rule, 0);
+  for (int move = 0; move < 60; ++move) {
+    int cell;
+    do cell = board.Cells()[random() % board.CellCount()]; while (!board.IsEmpty(cell));
+    board.Play(cell, move % 2);
+    if (move % 12 != 11) continue;
+    for (int i = 0; i < board.CellCount(); ++i) {
+      const int threatened = board.Cells()[i];
+      for (int stone = 0; stone < 2; ++stone) {
+        if (!board.IsEmpty(threatened) || board.Threat(stone, threatened) < ZQ::ThreatLow) continue;
+        for (int j = 0; j < board.CellCount(); ++j) {
+          const int blocker = board.Cells()[j];
+          // Beyond a line's reach, on or off its lines, a stone changes nothing.
+          const bool near = std::abs(board.X(blocker) - board.X(threatened)) <= ZQ::kLineReach + 1 &&
+                            std::abs(board.Y(blocker) - board.Y(threatened)) <= ZQ::kLineReach + 1;
+          if (!near || !board.IsEmpty(blocker)) continue;
+          const ZQ::CellThreat predicted = board.ThreatIfBlocked(stone, threatened, blocker);
+          board.Play(blocker, stone ^ 1);
+          ASSERT_EQ(predicted, board.Threat(stone, threatened)) << "move " << move << " cell " << i << " blocker " << j;
+          board.Undo();
+        }
+      }
+    }
   }
 }
 
