@@ -39,7 +39,7 @@ const size_t kStrongTableBytes = size_t{64} << 20;
 // iteration, the hard one is never passed. Classic has none: it answers at once.
 // Advanced counts nodes rather than time, so that it stands clearly between
 // the other two on any machine: at 3,000 nodes the strong search wins about
-// 85 games in 100 against classic, master about 95.
+// 82 games in 100 against classic, master 98 or more.
 const SearchLimits kLevelLimits[kLevelCount] = {
     {},
     {0, 800, 3000, 0},   // advanced: a hundredth of a second or so
