@@ -48,7 +48,7 @@ bool WinsByFours(const Board& position) {
   if (board.CountAtLeast(0, ZQ::ThreatFlexFour) > 0 || board.CountAtLeast(1, ZQ::ThreatFive) > 0) return false;
   ZQ::SearchClock clock;
   clock.Start(0, 0, 0, nullptr);
-  clock.SetCap(kSuiteVcfNodes, 0);
+  const ZQ::SearchClock::Cap cap(&clock, kSuiteVcfNodes, 0);
   ZQ::ThreatSearch search(&board, &clock);
   int move;
   return search.Vcf(0, kSuiteVcfDepth, &move);
