@@ -18,6 +18,10 @@ constexpr int kRootVcfDepth = 40;
 // search: a search of the opponent's win by fours at every node, even a
 // quick one, lost about 70 Elo at equal time to a tree without it.
 constexpr int kQuiesceFours = 8;
+// The root's window, from this depth on: this far each side of the last
+// iteration's value.
+constexpr int kAspirationDepth = 4;
+constexpr int kAspiration = 80;
 // Threats (fours and threes) tried by the VCT at the root.
 constexpr int kRootVctDepth = 8;
 // The root's threat searches take a budget's 1/share each, or this many
@@ -187,11 +191,21 @@ void StrongSearch::Deepen(const SearchLimits& limits, SearchReport* report) {
   if (GenerateMoves(0, -1, kMaxRootBranch) > 0) Report(m_Moves[0][0].cell, m_Board.Evaluate(0), report);
   RefuteThreats(limits);
   const int maxDepth = limits.nMaxDepth > 0 ? std::min(limits.nMaxDepth, kMaxPly - 1) : kDefaultMaxDepth;
+  int previous = 0;
   for (int depth = 1 + m_nDepthOffset; depth <= maxDepth; ++depth) {
+    // A window around the last iteration's value, searched again in full
+    // when the value falls outside it.
+    const bool aspire = depth >= kAspirationDepth && std::abs(previous) < kStrongProvenValue;
     int cell = -1, value = 0;
-    const bool completed = SearchRoot(depth, &cell, &value);
+    bool completed = SearchRoot(depth, aspire ? previous - kAspiration : -kInfinity,
+                                aspire ? previous + kAspiration : kInfinity, &cell, &value);
+    if (completed && aspire && (cell < 0 || value >= previous + kAspiration)) {
+      cell = -1;
+      completed = SearchRoot(depth, -kInfinity, kInfinity, &cell, &value);
+    }
     if (cell >= 0) Report(cell, value, report);
     if (!completed) break;
+    previous = value;
     report->depth = depth;
     // A loss read from capped lists proves nothing: the same depth is
     // searched again with every move before the loss ends the deepening.
@@ -244,18 +258,18 @@ SearchClock::Cap StrongSearch::ThreatCap(const SearchLimits& limits, int share) 
   return SearchClock::Cap(&m_Clock, kThreatNodesUnlimited / share, 0);
 }
 
-bool StrongSearch::SearchRoot(int depth, int* bestCell, int* bestValue) {
+bool StrongSearch::SearchRoot(int depth, int alpha, int beta, int* bestCell, int* bestValue) {
   StrongEntry entry{};
   int count = GenerateMoves(0, m_pTable->Probe(m_Board.Key(), &entry) ? entry.move : -1, kMaxRootBranch);
   // The moves that leave the opponent a win by threats sort last; they are
   // searched only when every move does.
   while (!m_bFullWidth && count > 1 && m_RootLosing[m_Moves[0][count - 1].cell] && !m_RootLosing[m_Moves[0][0].cell]) --count;
-  int alpha = -kInfinity;
-  for (int i = 0; i < count; ++i) {
+  const int lower = alpha;
+  for (int i = 0; i < count && alpha < beta; ++i) {
     const int cell = m_Moves[0][i].cell;
     m_Board.Play(cell, 0);
-    int value = i == 0 ? -kInfinity : -Search(depth - 1, -alpha - 1, -alpha, 1);
-    if (i == 0 || (value > alpha && !m_bAborted)) value = -Search(depth - 1, -kInfinity, -alpha, 1);
+    int value = i == 0 ? alpha : -Search(depth - 1, -alpha - 1, -alpha, 1);
+    if (i == 0 || (value > alpha && value < beta && !m_bAborted)) value = -Search(depth - 1, -beta, -alpha, 1);
     m_Board.Undo();
     if (m_bAborted) return false;
     if (value > alpha) {
@@ -264,7 +278,8 @@ bool StrongSearch::SearchRoot(int depth, int* bestCell, int* bestValue) {
       *bestValue = value;
     }
   }
-  if (*bestCell >= 0) m_pTable->Store(m_Board.Key(), ToTable(alpha, 0), depth, BoundExact, *bestCell);
+  if (*bestCell >= 0 && alpha > lower && alpha < beta)
+    m_pTable->Store(m_Board.Key(), ToTable(alpha, 0), depth, BoundExact, *bestCell);
   return true;
 }
 

@@ -104,9 +104,9 @@ class StrongSearch {
   void RefuteThreats(const SearchLimits& limits);
   // A cap of 1/share of the budget, for the threat searches of its scope.
   SearchClock::Cap ThreatCap(const SearchLimits& limits, int share);
-  // One iteration at the root; the best move and value when it completed
-  // at least its first move.
-  bool SearchRoot(int depth, int* bestCell, int* bestValue);
+  // One iteration at the root within the window (alpha, beta); the best
+  // move and value when a move's value came inside it or above it.
+  bool SearchRoot(int depth, int alpha, int beta, int* bestCell, int* bestValue);
   int Search(int depth, int alpha, int beta, int ply);
   int Quiesce(int depth, int alpha, int beta, int ply);
   // Which moves a node searches besides its own fours: any; those that
