@@ -92,6 +92,8 @@ class StrongBoard {
   // The static value for stone, the side to move.
   int Evaluate(int stone) const;
   uint64_t Key() const { return m_nKey; }
+  // A pass: the other side moves next on the same stones, under another key.
+  void Pass() { m_nKey ^= 0x9E3779B97F4A7C15ULL; }
 
  private:
   int m_nGridNum;

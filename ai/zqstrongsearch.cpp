@@ -22,6 +22,8 @@ constexpr int kQuiesceFours = 8;
 // iteration's value.
 constexpr int kAspirationDepth = 4;
 constexpr int kAspiration = 80;
+// How much shallower the search after a pass goes than a move's.
+constexpr int kNullReduction = 2;
 // Threats (fours and threes) tried by the VCT at the root.
 constexpr int kRootVctDepth = 8;
 // The root's threat searches take a budget's 1/share each, or this many
@@ -322,7 +324,23 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
       return value;
   }
 
-  // Step 5. The moves: the one block, or the best candidates.
+  // Step 5. A pass. An extra stone all but never hurts its side, so a node
+  // whose side to move stands above beta even after passing is cut, on a
+  // search kNullReduction plies shallower. Only when the opponent has no
+  // four to make: a pass then cannot walk into a forced loss the shallower
+  // search would miss. Never two passes in a row.
+  if (forced < 0 && !m_bPassed[ply] && depth >= 3 && beta - alpha == 1 && std::abs(beta) < kStrongProvenValue &&
+      board.CountAtLeast(opponent, ThreatFour) == 0 && board.Evaluate(stone) >= beta) {
+    board.Pass();
+    m_bPassed[ply + 1] = true;
+    const int value = -Search(depth - 1 - kNullReduction, -beta, -beta + 1, ply + 1);
+    m_bPassed[ply + 1] = false;
+    board.Pass();
+    if (m_bAborted) return 0;
+    if (value >= beta) return value >= kStrongProvenValue ? beta : value;
+  }
+
+  // Step 6. The moves: the one block, or the best candidates.
   int count = 1;
   if (forced >= 0) {
     m_Moves[ply][0].cell = forced;
@@ -332,7 +350,7 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
   }
   const int nextDepth = forced >= 0 ? depth : depth - 1;
 
-  // Step 6. Principal variation search: the first move with the full
+  // Step 7. Principal variation search: the first move with the full
   // window, the others with a null window, late quiet ones a ply shallower,
   // and again in full when they beat alpha.
   const int alphaBefore = alpha;
@@ -363,7 +381,7 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
     }
   }
 
-  // Step 7. Remember the result.
+  // Step 8. Remember the result.
   const TableBound bound = best >= beta ? BoundLower : best > alphaBefore ? BoundExact : BoundUpper;
   m_pTable->Store(board.Key(), ToTable(best, ply), depth, bound, bestCell);
   return best;

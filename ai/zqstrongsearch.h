@@ -88,6 +88,7 @@ class StrongSearch {
   bool m_bAborted;
   bool m_bFullWidth;  // every move at every node, with no cap and no root move cut
   int m_Killers[kMaxPly][2];
+  bool m_bPassed[kMaxPly + 1] = {};  // whether the move that led to a ply was a pass
   int m_History[2][StrongBoard::kMaxCells];
   Move m_Moves[kMaxPly][ZQ_MAX_CELL_NUM];
   bool m_RootLosing[StrongBoard::kMaxCells];  // root moves after which the opponent wins by threats
