@@ -5,6 +5,7 @@
 
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
+#include "core/zqstartupprofile.h"
 #include "core/zqstudio.h"
 #include "core/zqtranslate.h"
 
@@ -48,11 +49,17 @@ int HandleCommandLine(int argc, char** argv, int* status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ZQ::OpenStartupProfile();
   std::setlocale(LC_ALL, "");
   int status = 0;
   if (HandleCommandLine(argc, argv, &status)) return status;
-  if (!ZQ::SettleDataPaths()) return 1;
-  // Without its catalogues the game still plays, in the texts it was written in.
-  ZQ::BindTranslations(ZQ::LocaleFolder());
-  return ZQ::RunWindowShell();
+  {
+    ZQ::StartupPhase phase("paths and catalogue");
+    if (!ZQ::SettleDataPaths()) return 1;
+    // Without its catalogues the game still plays, in the texts it was written in.
+    ZQ::BindTranslations(ZQ::LocaleFolder());
+  }
+  status = ZQ::RunWindowShell();
+  ZQ::CloseStartupProfile();
+  return status;
 }

@@ -16,6 +16,7 @@
 
 #include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
+#include "core/zqstartupprofile.h"
 #include "app/zqglreport.h"
 #include "app/zqkarvomain.h"
 #include "app/zqshellhooks.h"
@@ -63,6 +64,8 @@ volatile std::sig_atomic_t g_bTerminate = 0;
 void OnTerminateSignal(int) { g_bTerminate = 1; }
 
 void DrawFrame() {
+  // The first frame ends start-up.
+  StartupPhase phase(g_nFrames == 0 ? "first frame" : "");
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (KarvoMain* app = KarvoMain::GetSingleton()) app->Render();
@@ -118,6 +121,7 @@ std::vector<unsigned char> IconPixels(FIBITMAP* page, int* width, int* height) {
 // is one, so that the window manager and the task bar each take the size they
 // show instead of scaling one; without it the default icon stays.
 void SetWindowIcon() {
+  StartupPhase phase("icon");
   const std::string iconFile = ToNativePath(DataPath(kIconFile));
   FIMULTIBITMAP* icon = FreeImage_OpenMultiBitmap(FIF_ICO, iconFile.c_str(), FALSE, TRUE, FALSE, ICO_MAKEALPHA);
   if (!icon) return;
@@ -164,14 +168,6 @@ void InstallCallbacks() {
 // only what the program could not go on without.
 void ReportGlfwError(int, const char* description) { DiagError(L"window system: %s \n", description); }
 
-int InitGLEW() {
-  glfwMakeContextCurrent(g_pWindow);
-  GLenum error = glewInit();
-  if (error == GLEW_OK) return 1;
-  DiagError(L"glewInit error[%08X] \n", static_cast<unsigned>(error));
-  return 0;
-}
-
 // Runs passes until the window is asked to close or a signal comes.
 void RunMessageLoop() {
   while (Shell::RunPass()) {
@@ -195,14 +191,14 @@ namespace Shell {
 
 int OpenWindow(int width, int height) {
   glfwSetErrorCallback(ReportGlfwError);
-  if (!glfwInit()) {
+  if (!StartWindowSystem()) {
     DiagError(L"cannot open a window: no display is available \n");
     return 0;
   }
   g_pWindow = CreateContextWindow(width, height, ToUtf8(L"宇宙第一帅哥登场").c_str());
   if (!g_pWindow) return 0;
   glfwSetWindowSizeLimits(g_pWindow, kMinimumWidth, kMinimumHeight, GLFW_DONT_CARE, GLFW_DONT_CARE);
-  if (!InitGLEW()) return 0;
+  if (!LoadGLEntryPoints(g_pWindow)) return 0;
   InstallCallbacks();
   g_bLeftHeld = false;
   g_nFrames = 0;
@@ -321,7 +317,27 @@ unsigned long NativeWindow() { return glfwGetX11Window(g_pWindow); }
 
 }  // namespace Shell
 
+int StartWindowSystem() {
+  StartupPhase phase("window system");
+  return glfwInit();
+}
+
+int LoadGLEntryPoints(GLFWwindow* window) {
+  StartupPhase phase("GLEW");
+  glfwMakeContextCurrent(window);
+  GLenum error = glewInit();
+  if (error == GLEW_OK) return 1;
+  DiagError(L"glewInit error[%08X] \n", static_cast<unsigned>(error));
+  return 0;
+}
+
+void ShowWindow(GLFWwindow* window) {
+  StartupPhase phase("show window");
+  glfwShowWindow(window);
+}
+
 GLFWwindow* CreateContextWindow(int width, int height, const char* title) {
+  StartupPhase phase("window and context");
   glfwDefaultWindowHints();
   // Docks and task bars group windows and match them to the menu entry
   // (StartupWMClass) by the X class: a plain name, not the caption.
@@ -349,7 +365,11 @@ int RunWindowShell() {
     return 1;
   }
   SetWindowIcon();
-  auto* app = new KarvoMain;
+  KarvoMain* app = nullptr;
+  {
+    StartupPhase phase("application object");
+    app = new KarvoMain;
+  }
   if (!app->Init(kClientWidth, kClientHeight)) {
     ShutdownApplication(app);
     return 1;
@@ -363,7 +383,7 @@ int RunWindowShell() {
   std::signal(SIGTERM, OnTerminateSignal);
   std::signal(SIGINT, OnTerminateSignal);
   std::signal(SIGHUP, OnTerminateSignal);
-  glfwShowWindow(g_pWindow);
+  ShowWindow(g_pWindow);
   RunMessageLoop();
   return ShutdownApplication(app);
 }

@@ -6,6 +6,7 @@
 
 #include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
+#include "core/zqstartupprofile.h"
 #include "core/zqtext.h"
 #include "gfx/zqfont.h"
 #include "gfx/zqpicture.h"
@@ -28,6 +29,7 @@ FIBITMAP* DecodePicture(const std::wstring& path) {
 // The picture file in 32 bits a pixel; null when it cannot be decoded or
 // converted.
 std::unique_ptr<Picture> OpenPicture(const std::wstring& path) {
+  StartupPhase phase("decode " + ToUtf8(path));
   auto picture = std::make_unique<Picture>(DecodePicture(DataPath(path)));
   if (!picture->IsValid()) picture.reset();
   return picture;
@@ -56,7 +58,11 @@ uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
   // Step 2. Every picture is 32-bit now, its rows bottom-up as the texture
   // expects them; the decoded pixels are not kept once uploaded.
   Texture* texture = new Texture;
-  const int created = texture->Create(picture->Width(), picture->Height(), 32, picture->Pixels());
+  int created;
+  {
+    StartupPhase phase("upload " + ToUtf8(path));
+    created = texture->Create(picture->Width(), picture->Height(), 32, picture->Pixels());
+  }
   picture.reset();
   if (!created) {
     delete texture;
@@ -68,6 +74,7 @@ uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
 
 int ResourceManager::LoadFont(const std::wstring& name, const std::wstring& path) {
   if (m_Fonts.count(name)) return 0;
+  StartupPhase phase("font " + ToUtf8(path));
   Font* font = new Font(name, DataPath(path));
   if (!font->IsValid()) {
     delete font;
