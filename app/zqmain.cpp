@@ -8,6 +8,8 @@
 #include "core/zqstartupprofile.h"
 #include "core/zqstudio.h"
 #include "core/zqtranslate.h"
+#include "gfx/zqpicturepreloader.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     // Without its catalogues the game still plays, in the texts it was written in.
     ZQ::BindTranslations(ZQ::LocaleFolder());
   }
+  // The start-up pictures decode on a worker while the window is being made.
+  ZQ::PicturePreloader preloader({ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile});
   status = ZQ::RunWindowShell();
   ZQ::CloseStartupProfile();
   return status;

@@ -45,6 +45,10 @@ const int kMinimumWidth = 640;
 const int kMinimumHeight = 480;
 const auto kFramePeriod = std::chrono::milliseconds(100);
 const wchar_t kIconFile[] = L"ZQKarvoEx.ico";
+// The icon's pages up to the task bar's sizes go with the window; the larger
+// ones, which only switchers and docks show, follow the first frame.
+const int kFirstIconSide = 48;
+const int kAnyIconSide = 1 << 16;
 const char kWindowClass[] = "zqkarvo";
 
 // The shell's process-wide state: the window (which carries its context),
@@ -117,22 +121,27 @@ std::vector<unsigned char> IconPixels(FIBITMAP* page, int* width, int* height) {
   return pixels;
 }
 
-// Gives the window every page of the icon file in the data folder, if there
-// is one, so that the window manager and the task bar each take the size they
-// show instead of scaling one; without it the default icon stays.
-void SetWindowIcon() {
-  StartupPhase phase("icon");
+// Gives the window the pages of the icon file in the data folder, if there is
+// one, up to largestSide pixels, so that the window manager and the task bar
+// each take the size they show instead of scaling one; without it the
+// default icon stays.
+void SetWindowIcon(int largestSide) {
+  StartupPhase phase(g_nFrames == 0 ? "icon" : "icon, after the first frame");
   const std::string iconFile = ToNativePath(DataPath(kIconFile));
   FIMULTIBITMAP* icon = FreeImage_OpenMultiBitmap(FIF_ICO, iconFile.c_str(), FALSE, TRUE, FALSE, ICO_MAKEALPHA);
   if (!icon) return;
+  // Locking a page decodes it. The pictures' generator writes the pages from
+  // the smallest up, so the first one too large ends the reading.
   std::vector<std::vector<unsigned char>> pages;
   std::vector<GLFWimage> images;
   for (int i = 0; i < FreeImage_GetPageCount(icon); ++i) {
     FIBITMAP* page = FreeImage_LockPage(icon, i);
     if (!page) continue;
+    const int fits = static_cast<int>(FreeImage_GetWidth(page)) <= largestSide;
     GLFWimage image{0, 0, nullptr};
-    pages.push_back(IconPixels(page, &image.width, &image.height));
+    if (fits) pages.push_back(IconPixels(page, &image.width, &image.height));
     FreeImage_UnlockPage(icon, page, FALSE);
+    if (!fits) break;
     if (pages.back().empty()) continue;
     image.pixels = pages.back().data();
     images.push_back(image);
@@ -168,9 +177,14 @@ void InstallCallbacks() {
 // only what the program could not go on without.
 void ReportGlfwError(int, const char* description) { DiagError(L"window system: %s \n", description); }
 
-// Runs passes until the window is asked to close or a signal comes.
+// Runs passes until the window is asked to close or a signal comes; the
+// icon's larger pages come once the first frame is out.
 void RunMessageLoop() {
+  int iconComplete = 0;
   while (Shell::RunPass()) {
+    if (iconComplete || Shell::FramesDrawn() == 0) continue;
+    SetWindowIcon(kAnyIconSide);
+    iconComplete = 1;
   }
   // The window is going away at the player's request: the counterpart of its
   // destroy message. A signal is no such request, so no browser opens then.
@@ -364,7 +378,7 @@ int RunWindowShell() {
     glfwTerminate();
     return 1;
   }
-  SetWindowIcon();
+  SetWindowIcon(kFirstIconSide);
   KarvoMain* app = nullptr;
   {
     StartupPhase phase("application object");

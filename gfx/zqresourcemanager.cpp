@@ -10,6 +10,7 @@
 #include "core/zqtext.h"
 #include "gfx/zqfont.h"
 #include "gfx/zqpicture.h"
+#include "gfx/zqpicturepreloader.h"
 #include "gfx/zqtexture.h"
 
 namespace ZQ {
@@ -26,16 +27,14 @@ FIBITMAP* DecodePicture(const std::wstring& path) {
   return FreeImage_Load(format, nativePath.c_str(), 0);
 }
 
-// The picture file in 32 bits a pixel; null when it cannot be decoded or
-// converted.
-std::unique_ptr<Picture> OpenPicture(const std::wstring& path) {
+}  // namespace
+
+std::unique_ptr<Picture> ResourceManager::OpenPicture(const std::wstring& path) {
   StartupPhase phase("decode " + ToUtf8(path));
   auto picture = std::make_unique<Picture>(DecodePicture(DataPath(path)));
   if (!picture->IsValid()) picture.reset();
   return picture;
 }
-
-}  // namespace
 
 ResourceManager::ResourceManager() { FreeImage_Initialise(FALSE); }
 
@@ -48,8 +47,11 @@ ResourceManager::~ResourceManager() {
 }
 
 uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
-  // Step 1. The picture.
-  std::unique_ptr<Picture> picture = OpenPicture(path);
+  // Step 1. The picture: from the preloader when it decoded this file ahead,
+  // else decoded now.
+  std::unique_ptr<Picture> picture;
+  PicturePreloader* preloader = PicturePreloader::GetSingleton();
+  if (!preloader || !preloader->Take(path, &picture)) picture = OpenPicture(path);
   if (!picture) {
     DiagError(L"load texture file %ls fail. \n", path.c_str());
     return 0;
