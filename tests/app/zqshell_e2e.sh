@@ -110,4 +110,19 @@ status=$?
 grep -A1 '^window system: .*:65000' "$scratch/nd-out.txt" | grep -q '^cannot open a window' ||
   { cat "$scratch/nd-out.txt"; fail "the window system's reason is not given"; }
 
+# Step 10. A picture that cannot be decoded, whichever it is, ends start-up
+# as before its decoding went ahead on a worker: its message, no window, exit
+# code 1 (and, in the sanitizer build, nothing leaked on the way out).
+for picture in bkg_main.png bkg_chess.png ui.png; do
+  mkdir -p "$scratch/damaged-$picture/Data"
+  for file in "$root"/Data/*; do ln -s "$(realpath "$file")" "$scratch/damaged-$picture/Data/$(basename "$file")"; done
+  rm "$scratch/damaged-$picture/Data/$picture"
+  printf 'not a picture' > "$scratch/damaged-$picture/Data/$picture"
+  (cd "$scratch/damaged-$picture" && exec "$program" > "$scratch/damaged-out.txt" 2>&1)
+  status=$?
+  [ "$status" -eq 1 ] || { cat "$scratch/damaged-out.txt"; fail "exit code $status with a damaged $picture"; }
+  grep -q "^load texture file Data/$picture fail. \$" "$scratch/damaged-out.txt" ||
+    { cat "$scratch/damaged-out.txt"; fail "no message for a damaged $picture"; }
+done
+
 echo "shell end to end: all steps passed"
