@@ -23,7 +23,8 @@ constexpr Rect TexCoords(const Pixels& p) {
               static_cast<float>(p.right) / kSide, 1.0f - static_cast<float>(p.top) / kSide};
 }
 
-// The sheets' files, named as a portable folder holds them. The build reads
+// The sheets' files, named as a portable folder holds them. The start-up
+// preloader decodes exactly these, so it and the layers' loads cannot drift apart. The build reads
 // this list (cmake/ZQPictures.cmake), each name as the one wide literal of its
 // line; a folder holding the first is taken for the game's data folder.
 inline constexpr wchar_t kBackgroundFile[] = L"Data/bkg_main.png";
