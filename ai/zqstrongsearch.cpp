@@ -72,11 +72,13 @@ int StrongSearch::Evaluate(const unsigned char* board) const {
 SearchReport StrongSearch::Think(const unsigned char* board, const SearchLimits& limits) {
   // Step 1. The position, the clock, and what earlier searches taught.
   SearchReport report;
-  m_Clock.Start(limits.nSoftMs, limits.nHardMs, limits.nMaxNodes, limits.pStop);
+  m_Clock.Start(limits.nSoftMs, limits.nHardMs, limits.nMaxNodes, limits.pStop, limits.pNow);
   m_Board.Reset(m_nGridNum, m_nRule, m_nBlackStone);
   m_Board.Load(board);
   m_Table.NewSearch();
   m_bAborted = false;
+  m_bPlain = limits.kind == SearchKind::PlainAlphaBeta;
+  m_bReduce = limits.kind == SearchKind::Full;
   for (auto& side : m_History) {
     for (int& score : side) score /= 2;
   }
@@ -206,8 +208,8 @@ bool StrongSearch::SearchRoot(int depth, int* bestCell, int* bestValue) {
   for (int i = 0; i < count; ++i) {
     const int cell = m_Moves[0][i].cell;
     m_Board.Play(cell, 0);
-    int value = i == 0 ? -kInfinity : -Search(depth - 1, -alpha - 1, -alpha, 1);
-    if (i == 0 || (value > alpha && !m_bAborted)) value = -Search(depth - 1, -kInfinity, -alpha, 1);
+    int value = i == 0 || m_bPlain ? -kInfinity : -Search(depth - 1, -alpha - 1, -alpha, 1);
+    if (i == 0 || m_bPlain || (value > alpha && !m_bAborted)) value = -Search(depth - 1, -kInfinity, -alpha, 1);
     m_Board.Undo();
     if (m_bAborted) return false;
     if (value > alpha) {
@@ -251,7 +253,7 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
   // Step 4. The table.
   const StrongEntry* entry = board.Moves() > 0 ? m_Table.Probe(board.Key()) : nullptr;
   const int tableMove = entry ? entry->move : -1;
-  if (entry && entry->depth >= depth && beta - alpha == 1) {
+  if (entry && entry->depth >= depth && beta - alpha == 1 && !m_bPlain) {
     const int value = FromTable(entry->value, ply);
     const TableBound bound = entry->Bound();
     if (bound == BoundExact || (bound == BoundLower && value >= beta) || (bound == BoundUpper && value <= alpha))
@@ -278,10 +280,10 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
     const bool quiet = board.Threat(stone, cell) < ThreatThree && board.Threat(opponent, cell) < ThreatThree;
     board.Play(cell, stone);
     int value;
-    if (i == 0) {
+    if (i == 0 || m_bPlain) {
       value = -Search(nextDepth, -beta, -alpha, ply + 1);
     } else {
-      const int reduction = quiet && i >= 3 && depth >= 3 ? 1 : 0;
+      const int reduction = quiet && i >= 3 && depth >= 3 && m_bReduce ? 1 : 0;
       value = -Search(nextDepth - reduction, -alpha - 1, -alpha, ply + 1);
       if (value > alpha && reduction) value = -Search(nextDepth, -alpha - 1, -alpha, ply + 1);
       if (value > alpha && value < beta) value = -Search(nextDepth, -beta, -alpha, ply + 1);

@@ -84,7 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
     Forbidden, StrongRenju,
     ::testing::Values(RenjuCase{"DoubleThree", Line(0, 5, 7, 1, 0, 2) + Line(0, 7, 5, 0, 1, 2) + kFarWhite, {7, 7}},
                       RenjuCase{"DoubleFour", Line(0, 3, 7, 1, 0, 3) + Line(0, 6, 3, 0, 1, 3) + kFarWhite, {6, 7}},
-                      RenjuCase{"Overline", Line(0, 2, 7, 1, 0, 3) + Line(0, 6, 7, 1, 0, 2) + kFarWhite, {5, 7}}));
+                      RenjuCase{"Overline", Line(0, 2, 7, 1, 0, 3) + Line(0, 6, 7, 1, 0, 2) + kFarWhite, {5, 7}},
+                      // White's four on row 10 has one open end, where black
+                      // would make two open threes: black has lost, and must
+                      // not block there all the same.
+                      RenjuCase{"TheOnlyBlock",
+                                Line(1, 3, 10, 1, 0, 4) + Stones{{2, 10, 0}} + Line(0, 7, 8, 0, 1, 2) +
+                                    Line(0, 5, 8, 1, 1, 2) + Stones{{12, 2, 1}, {2, 2, 1}, {12, 5, 0}},
+                                {7, 10}}));
 
 // Node-limited thinks repeat exactly: a fresh engine and one that played
 // before give the same answers, to the node, on every machine. A change to
