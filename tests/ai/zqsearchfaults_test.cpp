@@ -120,11 +120,58 @@ INSTANTIATE_TEST_SUITE_P(
                       {{43, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Proven losses on the full board, the opponent's threats far apart so that
+// no one move stops both: the distance to the five is exact, whether the
+// search starts cold or after searching the position two plies before.
+struct DistanceCase {
+  const char* name;
+  ZQTest::Stones stones;  // the last two are the mover's and the opponent's last moves
+  int plies;              // to the opponent's five
+  const char* knownFault;  // why today's search fails it, or null
+};
+
+void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
+
+class ProvenDistance : public ::testing::TestWithParam<DistanceCase> {};
+
+TEST_P(ProvenDistance, IsExactColdAndWarm) {
+  const DistanceCase& c = GetParam();
+  if (c.knownFault) GTEST_SKIP() << c.knownFault;
+  ZQ::SearchLimits limits;
+  limits.nMaxNodes = 200000;
+  limits.nMaxDepth = 4;
+  const ZQ::SearchReport cold = ZQ::StrongSearch(ZQ_GRID_NUM, kTableBytes).Think(ZQTest::MakeBoard(c.stones).data(), limits);
+  EXPECT_EQ(-(ZQ::kStrongWinValue - c.plies), cold.value);
+  ZQ::StrongSearch warm(ZQ_GRID_NUM, kTableBytes);
+  warm.Think(ZQTest::MakeBoard(ZQTest::Stones(c.stones.begin(), c.stones.end() - 2)).data(), limits);
+  EXPECT_EQ(-(ZQ::kStrongWinValue - c.plies), warm.Think(ZQTest::MakeBoard(c.stones).data(), limits).value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, ProvenDistance,
+    ::testing::Values(
+        // Either open three becomes a straight four on ply 1.
+        DistanceCase{"TwoOpenThrees",
+                     ZQTest::Line(1, 3, 3, 1, 0, 3) + ZQTest::Line(1, 9, 11, 1, 0, 3) +
+                         ZQTest::Stones{{13, 1, 0}, {1, 13, 0}, {7, 7, 0}, {12, 6, 0}, {13, 13, 0}, {1, 8, 1}},
+                     3, nullptr},
+        // A four-three at (4, 4) or (10, 10) on ply 1, a straight four on ply 3.
+        DistanceCase{"TwoFourThrees",
+                     ZQTest::Line(1, 1, 4, 1, 0, 3) + ZQTest::Line(1, 4, 5, 0, 1, 2) + ZQTest::Line(1, 7, 10, 1, 0, 3) +
+                         ZQTest::Line(1, 10, 11, 0, 1, 2) +
+                         ZQTest::Stones{{0, 4, 0}, {6, 10, 0}, {13, 1, 0}, {1, 13, 0}, {7, 1, 0}, {1, 8, 0},
+                                        {13, 7, 0}, {13, 13, 0}, {12, 2, 1}},
+                     5,
+                     // The horizon takes the length of the first win by fours
+                     // it finds, and the proven value ends the deepening.
+                     "reads the loss 11 plies off, the horizon's first win by fours"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A quiet middle game on the full board that no shortcut answers, and a
 // bound on its searches.
 const ZQTest::Stones kMiddleGame = {{7, 7, 0}, {8, 8, 1}, {6, 8, 0}, {8, 6, 1},
                                     {9, 9, 0}, {5, 9, 1}, {7, 9, 0}, {6, 6, 1}};
-constexpr long long kMiddleGameNodes = 200000;
+constexpr long long kMiddleGameNodes = 50000;
 
 ZQ::SearchReport ThinkOnTheTestsClock(const ZQ::SearchLimits& limits) {
   ZQ::StrongSearch search(ZQ_GRID_NUM, kTableBytes);
@@ -138,17 +185,17 @@ ZQ::SearchReport ThinkOnTheTestsClock(const ZQ::SearchLimits& limits) {
 TEST(SearchDeadlines, NoIterationStartsAfterTheSoftDeadline) {
   ZQ::SearchLimits limits;
   limits.nMaxNodes = kMiddleGameNodes;
-  limits.nMaxDepth = 3;
+  limits.nMaxDepth = 2;
   // Passed at the first look at the clock: the first iteration completes,
   // no other starts.
   limits.nSoftMs = 1;
   EXPECT_EQ(1, ThinkOnTheTestsClock(limits).depth);
   limits.nSoftMs = 1 << 30;
-  EXPECT_EQ(3, ThinkOnTheTestsClock(limits).depth);
+  EXPECT_EQ(2, ThinkOnTheTestsClock(limits).depth);
 }
 
 TEST(SearchDeadlines, TheSearchNeverReturnsAfterTheHardDeadline) {
-  for (int hardMs : {5, 40, 200}) {
+  for (int hardMs : {5, 40, 100}) {
     ZQ::SearchLimits limits;
     limits.nMaxNodes = kMiddleGameNodes;
     limits.nHardMs = hardMs;

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -156,11 +160,20 @@ TEST(StrongSearch, AStopRaisedFromAnotherThreadEndsTheThinkWithALegalMove) {
   std::atomic<bool> stop{false};
   ZQ::SearchLimits limits;
   limits.pStop = &stop;
-  ZQ::SearchReport report;
-  std::thread thinker([&] { report = search.Think(board.data(), limits); });
+  std::promise<ZQ::SearchReport> finished;
+  std::future<ZQ::SearchReport> result = finished.get_future();
+  std::thread thinker([&] { finished.set_value(search.Think(board.data(), limits)); });
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   stop.store(true);
+  // Nothing else limits this think: one that ignores the flag never ends,
+  // and must not hang the run.
+  if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "the think ignored its stop flag";
+    std::fflush(stdout);
+    std::_Exit(1);
+  }
   thinker.join();
+  const ZQ::SearchReport report = result.get();
   ASSERT_TRUE(report.x >= 0 && report.y >= 0);
   EXPECT_EQ(ZQ_CELL_EMPTY, board[report.y * ZQ_GRID_NUM + report.x]);
 }
