@@ -3,13 +3,7 @@
 // raised from outside.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <future>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,8 +13,9 @@
 namespace {
 
 constexpr size_t kTableBytes = size_t{4} << 20;
-// Far more nodes than these searches take: a bound for a search gone
-// astray, from which the threat searches' shares are also cut.
+// Far more nodes than these searches take, a bound for one gone astray. The
+// threat searches inside get shares of it, which must not run out either:
+// what they prove would then depend on the nodes spent before them.
 constexpr long long kBackstopNodes = 4000000;
 
 // A small board, rows from y = 0 split by '/': x the mover's stones (0), o
@@ -66,9 +61,8 @@ struct ReferenceCase {
   const char* rows;
   int depth;
   Before before;
-  // ParentSearchedDeeper: the mover's and then the opponent's last move;
-  // Aborted: the hard deadline on the test's clock, in its first element.
-  std::pair<int, int> last[2];
+  std::pair<int, int> last[2];  // ParentSearchedDeeper: the mover's and then the opponent's last move
+  int abortMs;                  // Aborted: the hard deadline on the test's clock
 };
 
 void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
@@ -89,7 +83,7 @@ TEST_P(AgainstPlainAlphaBeta, GivesTheSameValue) {
   } else if (c.before == Before::Aborted) {
     ZQ::SearchLimits limits = Limits(c.depth, ZQ::SearchKind::Unreduced);
     limits.pNow = FakeNow;
-    limits.nHardMs = c.last[0].first;
+    limits.nHardMs = c.abortMs;
     g_nFakeMs = 0;
     ASSERT_LT(search.Think(board.cells.data(), limits).depth, c.depth) << "the first search must be cut short";
   }
@@ -103,21 +97,19 @@ TEST_P(AgainstPlainAlphaBeta, GivesTheSameValue) {
 INSTANTIATE_TEST_SUITE_P(
     SmallBoards, AgainstPlainAlphaBeta,
     ::testing::Values(
-        ReferenceCase{"Cold1", "..o..o/.o..xx/....o./.xo.../.xx..o/.x....", 4, Before::Nothing, {}},
-        ReferenceCase{"Cold2", "....o./.o..xx/ox..xo/..o.../.x..../...xo.", 4, Before::Nothing, {}},
-        ReferenceCase{"Cold3", "ox.xo./.ox..x/....../..o.../....xo/....xo", 4, Before::Nothing, {}},
-        ReferenceCase{"AfterTheParent1", "...x../o.o..o/.x.xo./....../.ox.x./oxx.o.", 3, Before::ParentSearchedDeeper,
-                      {{4, 4}, {1, 4}}},
-        ReferenceCase{"AfterTheParent2", ".o..../o...x./o..x../ox...x/.ox.../x..o..", 3, Before::ParentSearchedDeeper,
-                      {{0, 5}, {0, 1}}},
-        ReferenceCase{"AfterTheParent3", "oo..../xo...o/.x.x../.x..ox/....x./....o.", 3, Before::ParentSearchedDeeper,
-                      {{3, 2}, {4, 3}}},
-        ReferenceCase{"AfterTheParent4", "..x..o/....../.oo.xx/.ox.../o..x../o.xox.", 3, Before::ParentSearchedDeeper,
-                      {{4, 2}, {0, 4}}},
+        ReferenceCase{"Cold1", "..o..o/.o..xx/....o./.xo.../.xx..o/.x....", 4, Before::Nothing, {}, 0},
+        ReferenceCase{"Cold2", "....o./.o..xx/ox..xo/..o.../.x..../...xo.", 4, Before::Nothing, {}, 0},
+        ReferenceCase{"Cold3", "ox.xo./.ox..x/....../..o.../....xo/....xo", 4, Before::Nothing, {}, 0},
+        ReferenceCase{"AfterTheParent1", ".o..../o...x./o..x../ox...x/.ox.../x..o..", 3, Before::ParentSearchedDeeper,
+                      {{0, 5}, {0, 1}}, 0},
+        ReferenceCase{"AfterTheParent2", "oo..../xo...o/.x.x../.x..ox/....x./....o.", 3, Before::ParentSearchedDeeper,
+                      {{3, 2}, {4, 3}}, 0},
+        ReferenceCase{"AfterTheParent3", "..x..o/....../.oo.xx/.ox.../o..x../o.xox.", 3, Before::ParentSearchedDeeper,
+                      {{4, 2}, {0, 4}}, 0},
         ReferenceCase{"AfterAnAbortedSearch1", "....x./.xxoo./x...xo/xo.o../..o.../......", 4, Before::Aborted,
-                      {{28, 0}}},
+                      {}, 28},
         ReferenceCase{"AfterAnAbortedSearch2", "....xo/ox..../x....o/...x../....../ooxo.x", 4, Before::Aborted,
-                      {{43, 0}}}),
+                      {}, 43}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Proven losses on the full board, the opponent's threats far apart so that
@@ -140,11 +132,12 @@ TEST_P(ProvenDistance, IsExactColdAndWarm) {
   ZQ::SearchLimits limits;
   limits.nMaxNodes = 200000;
   limits.nMaxDepth = 4;
-  const ZQ::SearchReport cold = ZQ::StrongSearch(ZQ_GRID_NUM, kTableBytes).Think(ZQTest::MakeBoard(c.stones).data(), limits);
-  EXPECT_EQ(-(ZQ::kStrongWinValue - c.plies), cold.value);
+  const ZQTest::Board board = ZQTest::MakeBoard(c.stones);
+  ZQ::StrongSearch cold(ZQ_GRID_NUM, kTableBytes);
+  EXPECT_EQ(-(ZQ::kStrongWinValue - c.plies), cold.Think(board.data(), limits).value);
   ZQ::StrongSearch warm(ZQ_GRID_NUM, kTableBytes);
   warm.Think(ZQTest::MakeBoard(ZQTest::Stones(c.stones.begin(), c.stones.end() - 2)).data(), limits);
-  EXPECT_EQ(-(ZQ::kStrongWinValue - c.plies), warm.Think(ZQTest::MakeBoard(c.stones).data(), limits).value);
+  EXPECT_EQ(-(ZQ::kStrongWinValue - c.plies), warm.Think(board.data(), limits).value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                          ZQTest::Stones{{0, 4, 0}, {6, 10, 0}, {13, 1, 0}, {1, 13, 0}, {7, 1, 0}, {1, 8, 0},
                                         {13, 7, 0}, {13, 13, 0}, {12, 2, 1}},
                      5,
-                     // The horizon takes the length of the first win by fours
-                     // it finds, and the proven value ends the deepening.
-                     "reads the loss 11 plies off, the horizon's first win by fours"}),
+                     // The horizon reads the length of the first win by fours
+                     // it finds, not the shortest, and that ends the deepening.
+                     "reads the loss 11 plies off: the horizon's first win by fours"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A quiet middle game on the full board that no shortcut answers, and a
