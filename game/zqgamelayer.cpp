@@ -54,14 +54,14 @@ const SearchLimits kLevelLimits[kLevelCount] = {
 // of the last-move mark's red, one of them bright and the ones behind it
 // fading, stepping round once a period: a busy sign at a glance, which no
 // stone on the board resembles.
-const float kSignStone = 0.036f;
-const float kSignOffsetX = 0.068f;
-const float kSignOffsetY = -0.078f;
-const float kSignRing = 0.03f;  // from the stone's centre to the dots'
-const float kSignDot = 0.036f;  // the mark sprite's square: its dot is about a third of it
+const float kSignStone = 0.044f;
+const float kSignOffsetX = 0.082f;
+const float kSignOffsetY = -0.088f;
+const float kSignRing = 0.038f;  // from the stone's centre to the dots'
+const float kSignDot = 0.044f;   // the mark sprite's square: its dot is about a third of it
 const int kSignDots = 8;
 const uint32_t kSignStepMs = 100;
-const float kSignTrail[kSignDots] = {1.0f, 0.7f, 0.45f, 0.3f, 0.2f, 0.2f, 0.2f, 0.2f};
+const float kSignTrail[kSignDots] = {1.0f, 0.75f, 0.55f, 0.4f, 0.3f, 0.3f, 0.3f, 0.3f};
 // A think shorter than this shows no sign at all.
 const uint32_t kSignDelayMs = 150;
 

@@ -251,11 +251,11 @@ TEST_F(BoardDrawing, LastMoveIsMarkedOverStillStonesAndUnderTheFlame) {
 // the tick count, is bright and the others faint; nothing else changes.
 TEST_F(BoardDrawing, ThinkingSignIsTheComputersStoneRingedByTurningDots) {
   // The player is white by default, so the computer's stones are black.
-  const int signX = 341, signY = 253;  // the sign's middle for a pointer at (0.5, 0.5)
+  const int signX = 349, signY = 247;  // the sign's middle for a pointer at (0.5, 0.5)
   // The outer edge of the mark's ring in the dots at the top and at the
-  // right, where no neighbouring dot reaches.
-  const int topDot[2] = {signX, signY + 18 + 7};
-  const int rightDot[2] = {signX + 18 + 7, signY};
+  // right, 23 pixels out, where no neighbouring dot reaches.
+  const int topDot[2] = {signX, signY + 23 + 8};
+  const int rightDot[2] = {signX + 23 + 8, signY};
   const struct {
     uint32_t tick;
     bool topBright;
@@ -267,7 +267,7 @@ TEST_F(BoardDrawing, ThinkingSignIsTheComputersStoneRingedByTurningDots) {
     m_Layer.DrawSignAt(0.5f, 0.5f);
     EXPECT_EQ(kBlackStone, m_Context.Pixel(signX, signY)) << "the stone in full colour";
     EXPECT_EQ(kBoard, m_Context.Pixel(300, 300)) << "under the pointer itself, no sign";
-    EXPECT_EQ(kBoard, m_Context.Pixel(signX + 32, signY)) << "the ring is 36 pixels wide";
+    EXPECT_EQ(kBoard, m_Context.Pixel(signX + 40, signY)) << "nothing beyond the ring";
     const uint32_t top = m_Context.Pixel(topDot[0], topDot[1]);
     const uint32_t right = m_Context.Pixel(rightDot[0], rightDot[1]);
     EXPECT_EQ(kMark, step.topBright ? top : right) << "the bright dot";
