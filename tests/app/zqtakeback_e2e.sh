@@ -8,17 +8,10 @@
 set -u
 source "$(dirname "$0")/zqe2elib.sh" "$@"
 
-park_spot() { echo 790 590; }
-click_cell() { click $(helper intersection 800 600 "$1" "$2"); }
-region_diff() { helper diff "$shot-$1.bmp" "$3" "$4" "$shot-$2.bmp" "$3" "$4" "$5" "$6"; }
-dialog_shown() { changed "$(region_diff "$1" "$2" 250 220 280 160)"; }
+source "$(dirname "$0")/zqe2egame.sh"
+
 # The undo button's face, lit (enabled) or grey.
 undo_differs() { changed "$(region_diff "$1" "$2" 610 302 160 56)"; }
-
-start_button="690 270"
-undo_button="690 330"
-peace_button="690 390"
-msg_ok="393 378"
 
 make_workdir "$scratch/play"
 start_game "$scratch/play"
