@@ -187,8 +187,10 @@ void RunMessageLoop() {
     iconComplete = 1;
   }
   // The window is going away at the player's request: the counterpart of its
-  // destroy message. A signal is no such request, so no browser opens then.
-  if (!g_bTerminate) OpenStudioPage();
+  // destroy message. A signal is no such request, so no browser opens then;
+  // nor does an installed game ever open one on its own, as a desktop's
+  // games do not (its about box still gives the address).
+  if (!g_bTerminate && !InstalledLayout()) OpenStudioPage();
 }
 
 int ShutdownApplication(KarvoMain* app) {

@@ -15,6 +15,12 @@ inline constexpr wchar_t kCaptionStart[] = ZQ_MSGID(L"开始");
 inline constexpr wchar_t kCaptionResign[] = ZQ_MSGID(L"认输");
 inline constexpr wchar_t kCaptionEnd[] = ZQ_MSGID(L"结束");
 
+// What the screen shows beside the board about the game on it.
+struct GameStatus {
+  int m_bShown = 0;  // a game is shown on the board
+  int m_nLevel = 0;  // the Level it is played at
+};
+
 class GameView {
  public:
   virtual ~GameView() = default;
@@ -27,6 +33,12 @@ class GameView {
   virtual void OnGameDecided(const wchar_t* title, const wchar_t* text) = 0;
   // The board was clicked after the end: the last message shows again under title.
   virtual void OnClickAfterEnd(const wchar_t* title) = 0;
+  // A message that leaves the game as it stands, such as a declined draw offer.
+  virtual void OnNotice(const wchar_t* title, const wchar_t* text) = 0;
+  // Whether a take-back and a draw offer can be asked for now.
+  virtual void OnTurnCommands(int takeBack, int drawOffer) = 0;
+  // A game was started or left.
+  virtual void OnStatus(const GameStatus& status) = 0;
 };
 
 }  // namespace ZQ
