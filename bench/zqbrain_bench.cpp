@@ -1,6 +1,7 @@
 // The brain's time and the strong search's tactics: a move of pbrain-zq on
 // its slowest shape under a turn limit, and the share of the tactics suite
-// the strong search solves within 100 ms a position.
+// the strong search solves within 100 ms a position (the wins by threes also
+// within 500 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,13 +44,15 @@ BENCHMARK(BM_BrainMoveOnRenjuLattice)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-// The whole tactics suite of one kind, 100 ms (soft and hard) a position.
+// The whole tactics suite of one kind, the range's milliseconds (soft and
+// hard) a position: 100 for every kind, and 500 for the wins by threes.
 // "solved" counts the positions answered with one of their answers, "share"
 // is their part of all.
 void TacticsSuite(benchmark::State& state, const char* kind) {
   const std::vector<ZQTest::TacticsPosition> positions =
       ZQTest::ReadTactics(std::string(ZQ_TACTICS_DIR) + "/" + kind + ".txt");
-  const ZQ::SearchLimits limits{100, 100, 0, 0};  // soft and hard milliseconds
+  const int ms = static_cast<int>(state.range(0));
+  const ZQ::SearchLimits limits{ms, ms, 0, 0};
   ZQ::StrongSearch search(ZQ_GRID_NUM, size_t{64} << 20);
   search.SetRule(ZQ::RuleFreestyle, 0);
   int solved = 0;
@@ -65,9 +68,9 @@ void TacticsSuite(benchmark::State& state, const char* kind) {
   state.counters["solved"] = solved;
   state.counters["share"] = positions.empty() ? 0.0 : static_cast<double>(solved) / positions.size();
 }
-BENCHMARK_CAPTURE(TacticsSuite, vcf, "vcf")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(TacticsSuite, vct, "vct")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(TacticsSuite, defence, "defence")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TacticsSuite, vcf, "vcf")->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TacticsSuite, vct, "vct")->Arg(100)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TacticsSuite, defence, "defence")->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
