@@ -9,6 +9,7 @@
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
 #include "game/zqchessobject.h"
+#include "game/zqgamerule.h"
 #include "game/zqtickcount.h"
 #include "gfx/zqresourcemanager.h"
 #include "gfx/zqsheetlayout.h"
@@ -30,6 +31,9 @@ const wchar_t kComputerWon[] = ZQ_MSGID(L"数英雄无数风流,唯独大侠狼�
 const wchar_t kBoardFull[] = ZQ_MSGID(L"棋盘已满,和棋!");
 const wchar_t kTitleResigned[] = ZQ_MSGID(L"你要认输吗?");
 const wchar_t kResigned[] = ZQ_MSGID(L"唉,还没完就不奋斗一下?");
+const wchar_t kTitleForbidden[] = ZQ_MSGID(L"此路不通");
+// TRANSLATORS: a click on one of black's forbidden points under renju, refused.
+const wchar_t kForbiddenMove[] = ZQ_MSGID(L"这里是黑棋的禁手:三三、四四、长连都不许下哦,换个地方吧~!");
 
 // The strong search's table: enough for a whole game's thinking, and the
 // largest part of the game's memory at a strong level.
@@ -74,6 +78,11 @@ int ChosenLevel() {
   return config ? config->m_nLevel : kLevelClassic;
 }
 
+int ChosenRule() {
+  const ConfigInfo* config = ConfigInfo::GetSingleton();
+  return config ? config->m_nRule : kRuleFreestyle;
+}
+
 // The view of a game that nobody watches, such as one whose screen was never built.
 class SilentView : public GameView {
  public:
@@ -81,6 +90,8 @@ class SilentView : public GameView {
   void OnStartCaption(const wchar_t*) override {}
   void OnGameDecided(const wchar_t*, const wchar_t*) override {}
   void OnClickAfterEnd(const wchar_t*) override {}
+  void OnMoveRefused(const wchar_t*, const wchar_t*) override {}
+  void OnRuleShown(const wchar_t*) override {}
 };
 
 SilentView g_SilentView;
@@ -310,11 +321,10 @@ int GameLayer::NewGame() {
   // A layer whose start-up stopped early has no opponent to reset.
   if (m_pOpponent) m_pOpponent->NewGame();
   m_nLevel = ChosenLevel();
-  if (m_nLevel != kLevelClassic) {
-    if (!m_pStrongSearch) m_pStrongSearch = new StrongSearch(ZQ_GRID_NUM, kStrongTableBytes);
-    m_pStrongSearch->SetRule(RuleFreestyle, BlackStone());
-    m_pStrongSearch->NewGame();
-  }
+  const int rule = ChosenRule();
+  m_nRule = kGameRules[rule];
+  if (m_nLevel != kLevelClassic && !m_pStrongSearch) m_pStrongSearch = new StrongSearch(ZQ_GRID_NUM, kStrongTableBytes);
+  SetOpponentsRule();
   if (!PlayerIsFirst()) {
     // The computer opens near the centre, without asking the engine.
     const int x = std::rand() % 6 + 5;
@@ -324,7 +334,25 @@ int GameLayer::NewGame() {
   SetGameOver(0);
   SetPlaying(1);
   m_pView->OnStartCaption(kCaptionResign);
+  m_pView->OnRuleShown(m_nRule == RuleFreestyle ? nullptr : kRuleNames[rule]);
+  FindForbiddenPoints();
   return 1;
+}
+
+void GameLayer::SetOpponentsRule() {
+  if (m_pOpponent) m_pOpponent->SetRule(m_nRule, BlackStone());
+  if (m_nLevel == kLevelClassic) return;
+  m_pStrongSearch->SetRule(m_nRule, BlackStone());
+  m_pStrongSearch->NewGame();
+}
+
+void GameLayer::FindForbiddenPoints() {
+  m_Forbidden.Clear();
+  const bool playersTurn = m_bPlaying && !m_bGameOver && !IsThinking();
+  if (m_nRule != RuleRenju || BlackStone() != kPlayerStone || !playersTurn) return;
+  std::vector<uint8_t> board;
+  BuildBoard(board);
+  m_Forbidden.Find(board, kPlayerStone);
 }
 
 int GameLayer::Resign() {
@@ -332,6 +360,7 @@ int GameLayer::Resign() {
   // it was still thinking, never comes.
   m_Thinker.Cancel();
   SetGameOver(1);
+  m_Forbidden.Clear();
   m_pView->OnGameDecided(kTitleResigned, kResigned);
   m_pView->OnStartCaption(kCaptionEnd);
   return 1;
@@ -342,7 +371,9 @@ int GameLayer::EndGame() {
   m_pView->OnOptionsAvailable(1);
   SetGameOver(1);
   SetPlaying(0);
+  m_Forbidden.Clear();
   m_pView->OnStartCaption(kCaptionStart);
+  m_pView->OnRuleShown(nullptr);
   return 1;
 }
 
@@ -357,12 +388,17 @@ int GameLayer::OnMouseUp(uint16_t button) {
   }
   // The computer's turn is not over until its reply stands.
   if (IsThinking()) return 0;
+  if (m_Forbidden.IsForbidden(CellIndex(cell[0], cell[1]))) {
+    m_pView->OnMoveRefused(kTitleForbidden, kForbiddenMove);
+    return 0;
+  }
   // An occupied intersection: neither side moves.
   if (!PlaceStone(cell[0], cell[1], PlayerPool())) return 0;
   if (m_nLevel == kLevelClassic)
     ClassicTurn(cell);
   else
     StrongTurn(cell);
+  FindForbiddenPoints();
   return 0;
 }
 
@@ -404,6 +440,7 @@ int GameLayer::Update() {
     const int replyCell[2] = {reply.x, reply.y};
     EndOfGame(board, replyCell, m_LastClick);
   }
+  FindForbiddenPoints();
   return 1;
 }
 
@@ -453,6 +490,7 @@ void GameLayer::Render() {
   if (m_bPlaying) {
     DrawHover();
     DrawStones();
+    DrawForbiddenPoints();
   }
 
   // Step 4. Undo everything but the depth test, which the application keeps on.
@@ -514,6 +552,18 @@ int GameLayer::IsAnimating() const {
 void GameLayer::DrawStones() {
   for (ChessObject* stone : m_ShowingList) {
     if (stone) stone->Render();
+  }
+}
+
+void GameLayer::DrawForbiddenPoints() {
+  // On empty intersections only, so no stone lies under a mark; the hover
+  // marker, drawn before, stays in front where it is opaque.
+  for (int index : m_Forbidden.Cells()) {
+    const int cell[2] = {index % ZQ_GRID_NUM, index / ZQ_GRID_NUM};
+    float pos[2];
+    float pitch = 0.0f;
+    CellToPos(cell, pos, &pitch);
+    DrawPicture(m_nTextureChess, SpriteSquare(pos, pitch), Sheet::TexCoords(Sheet::kForbiddenMarker));
   }
 }
 

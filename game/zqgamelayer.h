@@ -24,6 +24,7 @@
 #include "ai/zqstrongsearch.h"
 #include "gfx/zqbaselayer.h"
 #include "core/zqsingleton.h"
+#include "game/zqforbiddenpoints.h"
 #include "game/zqgameview.h"
 #include "game/zqthinker.h"
 
@@ -55,6 +56,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   virtual void DrawBoard();
   virtual void DrawHover();
   virtual void DrawStones();
+  // The marks on black's forbidden points, while the player is to play them.
+  void DrawForbiddenPoints();
 
   // Where the game tells what the player should see; null shows nothing.
   // The view is not owned.
@@ -113,10 +116,16 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   void PlaceReply(const std::vector<uint8_t>& board, int value);
 
   uint32_t GetChessTexture() const { return m_nTextureChess; }
+  // The points the player may not play now: black's forbidden points under
+  // renju while the player plays black and it is their turn; otherwise none.
+  const std::vector<int>& ForbiddenCells() const { return m_Forbidden.Cells(); }
 
  protected:
   // The computer opponent; Init makes it after the pictures are loaded.
   void CreateOpponent();
+  // Finds the player's forbidden points when the player is to play black
+  // under renju, and forgets them otherwise.
+  void FindForbiddenPoints();
 
   ChessObjectPool* m_pWhitePool = nullptr;
   ChessObjectPool* m_pBlackPool = nullptr;
@@ -127,6 +136,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   StrongSearch* m_pStrongSearch = nullptr;  // owned; null until the first strong game
   Thinker m_Thinker;
   int m_nLevel = 0;          // the Level of the running game
+  int m_nRule = RuleFreestyle;  // the GameRule of the running game
+  ForbiddenPoints m_Forbidden;  // the player's, for the turn the player is to play
   int m_LastClick[2] = {0, 0};  // the player's cell of the turn being thought
   uint32_t m_nThinkStart = 0;   // TickCount() when the think began
   int m_bPlaying = 0;
@@ -152,6 +163,9 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   int BlackStone() const;
   // Ends a think, then deletes the strong search and the classic opponent.
   void DeleteOpponents();
+  // Gives both opponents the rule of the game that begins.
+  void SetOpponentsRule();
+
   // The turn after the player's stone at click: classic answers now, a
   // strong level starts thinking unless the stone has ended the game.
   void ClassicTurn(const int click[2]);

@@ -27,6 +27,11 @@ class GameView {
   virtual void OnGameDecided(const wchar_t* title, const wchar_t* text) = 0;
   // The board was clicked after the end: the last message shows again under title.
   virtual void OnClickAfterEnd(const wchar_t* title) = 0;
+  // The rules refused the player's click: the message to show; the turn stays the player's.
+  virtual void OnMoveRefused(const wchar_t* title, const wchar_t* text) = 0;
+  // The name of the rule the shown game is played by; null shows none (no
+  // game shown, or freestyle, which every game played before the rules came).
+  virtual void OnRuleShown(const wchar_t* rule) = 0;
 };
 
 }  // namespace ZQ

@@ -36,7 +36,8 @@ inline constexpr Pixels kBackground{0, 0, 910, 650};
 inline constexpr Pixels kStrip{0, 650, 910, 810};
 
 // Data/bkg_chess.png: the board picture, the stones (a still frame, then the
-// fire frames, in one row per colour) and the two hover markers.
+// fire frames, in one row per colour), the two hover markers and the mark of
+// a forbidden point, a gap apart from them.
 inline constexpr Pixels kBoard{0, 0, 540, 540};
 inline constexpr int kStoneSide = 155;
 inline constexpr int kBlackStoneRow = 545;
@@ -44,6 +45,7 @@ inline constexpr int kWhiteStoneRow = kBlackStoneRow + kStoneSide;
 inline constexpr int kFireFrames = 5;
 inline constexpr Pixels kFreeMarker{0, 864, 160, 1024};
 inline constexpr Pixels kTakenMarker{160, 864, 320, 1024};
+inline constexpr Pixels kForbiddenMarker{336, 864, 496, 1024};
 
 // Frame 0 is the still stone, 1..kFireFrames the flame; state 1 is black, 2 white.
 constexpr Pixels StoneFrame(int state, int frame) {

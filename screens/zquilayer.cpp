@@ -106,6 +106,7 @@ int UILayer::LoadResources() {
   if (m_nTexture0 == 0) return 0;
   m_pFont0 = resources->GetFont(kBrushFont);
   m_pFont1 = resources->GetFont(kSansFont);
+  m_RuleLine.SetFont(m_pFont0);
   return m_pFont0 != nullptr && m_pFont1 != nullptr;
 }
 
@@ -234,6 +235,7 @@ void UILayer::Render() {
 
 void UILayer::DrawPanels() {
   // Hidden dialogs draw nothing.
+  m_RuleLine.Render();
   if (m_pToolbar) m_pToolbar->Render();
   for (UIDialog* dialog : Dialogs())
     if (dialog) dialog->Render();
@@ -278,12 +280,18 @@ void UILayer::OnStartCaption(const wchar_t* caption) {
   if (m_pBtnStart) m_pBtnStart->SetText(Tr(caption));
 }
 
-void UILayer::OnGameDecided(const wchar_t* title, const wchar_t* text) {
+void UILayer::OnGameDecided(const wchar_t* title, const wchar_t* text) { ShowMessage(title, text); }
+
+void UILayer::ShowMessage(const wchar_t* title, const wchar_t* text) {
   if (!m_pMsgDlg) return;
   m_pMsgDlg->SetTitle(Tr(title));
   m_pMsgDlg->SetText(Tr(text));
   m_pMsgDlg->Show();
 }
+
+void UILayer::OnMoveRefused(const wchar_t* title, const wchar_t* text) { ShowMessage(title, text); }
+
+void UILayer::OnRuleShown(const wchar_t* rule) { m_RuleLine.Show(rule); }
 
 void UILayer::OnClickAfterEnd(const wchar_t* title) {
   if (!m_pMsgDlg) return;

@@ -12,6 +12,7 @@
 #include "gfx/zqbaselayer.h"
 #include "core/zqsingleton.h"
 #include "game/zqgameview.h"
+#include "screens/zqstatusline.h"
 
 namespace ZQ {
 
@@ -64,6 +65,8 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   void OnStartCaption(const wchar_t* caption) override;
   void OnGameDecided(const wchar_t* title, const wchar_t* text) override;
   void OnClickAfterEnd(const wchar_t* title) override;
+  void OnMoveRefused(const wchar_t* title, const wchar_t* text) override;
+  void OnRuleShown(const wchar_t* rule) override;
 
   // The layer owns every panel here; the picture and the fonts belong to the resource manager.
   uint32_t m_nTexture0 = 0;  // "Data/ui.png": button images, dialog backgrounds, pointer
@@ -78,6 +81,7 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   MsgDlg* m_pMsgDlg = nullptr;
   Font* m_pFont0 = nullptr;  // "行楷": the buttons and the dialogs
   Font* m_pFont1 = nullptr;  // "细黑": loaded and held for later screens
+  StatusLine m_RuleLine;     // the shown game's rule, under the toolbar's title
 
  private:
   // The fonts and the picture; 0 at the first that cannot be had.
@@ -85,6 +89,7 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   void BuildToolbar();
   void BuildDialogs();
   void DeletePanels();
+  void ShowMessage(const wchar_t* title, const wchar_t* text);
   // The dialogs in the order they are drawn, the one on top last.
   std::array<UIDialog*, 3> Dialogs() const;
   // A press or release: the visible dialogs from the top down, then the toolbar.

@@ -13,6 +13,7 @@
 #include "game/zqchessobject.h"
 #include "game/zqgameview.h"
 #include "game/zqtickcount.h"
+#include "tests/game/zqrecordingview.h"
 #include "tests/game/zqtestgamelayer.h"
 #include "gfx/zqsheetlayout.h"
 
@@ -22,29 +23,6 @@ const wchar_t kPlayerWon[] = L"英雄哦,这么都能赢~!";
 const wchar_t kComputerWon[] = L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!";
 const wchar_t kBoardFull[] = L"棋盘已满,和棋!";
 const wchar_t kResigned[] = L"唉,还没完就不奋斗一下?";
-
-// What the player would see: the start button's caption, the options
-// button's state, and the message dialog with its title and message.
-class RecordingView : public ZQ::GameView {
- public:
-  void OnOptionsAvailable(int available) override { m_bOptions = available; }
-  void OnStartCaption(const wchar_t* caption) override { m_strCaption = caption; }
-  void OnGameDecided(const wchar_t* title, const wchar_t* text) override {
-    m_strTitle = title;
-    m_strMessage = text;
-    m_bMessageShown = 1;
-  }
-  void OnClickAfterEnd(const wchar_t* title) override {
-    m_strTitle = title;
-    m_bMessageShown = 1;
-  }
-
-  int m_bOptions = 1;
-  int m_bMessageShown = 0;
-  std::wstring m_strCaption = ZQ::kCaptionStart;
-  std::wstring m_strTitle;
-  std::wstring m_strMessage;
-};
 
 // An engine that must not be asked.
 class RefusingEngine : public ZQ::SearchEngine {
@@ -116,7 +94,7 @@ class GamePlay : public ::testing::TestWithParam<Settings> {
 
   ZQ::ConfigInfo m_Config;
   ZQTest::TestGameLayer m_Layer;
-  RecordingView m_View;
+  ZQTest::RecordingView m_View;
 };
 
 // A new game never asks the engine: the computer, when it opens, puts its
@@ -328,7 +306,7 @@ class StrongPlay : public ::testing::TestWithParam<int> {
   static constexpr int kComputer = 1;
   ZQ::ConfigInfo m_Config;
   ZQTest::TestGameLayer m_Layer;
-  RecordingView m_View;
+  ZQTest::RecordingView m_View;
 };
 
 // The click places the player's stone alone and starts the think; the board

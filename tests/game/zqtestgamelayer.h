@@ -37,6 +37,9 @@ class TestGameLayer : public ZQ::GameLayer {
     EndLayerUnits();
   }
 
+  // The forbidden points found again, after a test has set stones up directly.
+  using GameLayer::FindForbiddenPoints;
+
   // The strong search, null until the first strong game.
   const ZQ::StrongSearch* StrongSearch() const { return m_pStrongSearch; }
 
