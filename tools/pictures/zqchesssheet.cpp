@@ -207,7 +207,7 @@ float RingDistance(float x, float y) {
 // intersection, its arms well inside the stone's outline, in the markers'
 // rim and body.
 float CrossDistance(float x, float y) {
-  constexpr float kCentre = kMarkerSide * 0.5f, kReach = 19.0f, kHalfThick = 5.5f;
+  constexpr float kCentre = kMarkerSide * 0.5f, kReach = 21.0f, kHalfThick = 6.0f;
   const float forward = SegmentDistance(x, y, kCentre - kReach, kCentre - kReach, kCentre + kReach, kCentre + kReach);
   const float backward = SegmentDistance(x, y, kCentre - kReach, kCentre + kReach, kCentre + kReach, kCentre - kReach);
   return std::min(forward, backward) - kHalfThick;
