@@ -11,6 +11,9 @@ void SearchClock::Start(int softMs, int hardMs, long long maxNodes, const std::a
   m_nUntilCheck = 0;
   m_bExpired = false;
   m_pStop = stop;
+  m_nCapNodes = 0;
+  m_nCapMs = 0;
+  m_bCapped = false;
 }
 
 int SearchClock::ElapsedMs() const {
@@ -35,10 +38,17 @@ bool SearchClock::CheckNow() {
   return m_nHardMs > 0 && ElapsedMs() >= m_nHardMs - kHardMarginMs;
 }
 
-void SearchClock::SetCap(long long nodes, int ms) {
-  m_nCapNodes = nodes > 0 ? m_nNodes + nodes : 0;
-  m_nCapMs = ms;
-  m_bCapped = false;
+SearchClock::Cap::Cap(SearchClock* clock, long long nodes, int ms)
+    : m_pClock(clock), m_nOuterNodes(clock->m_nCapNodes), m_nOuterMs(clock->m_nCapMs), m_bOuterCapped(clock->m_bCapped) {
+  clock->m_nCapNodes = nodes > 0 ? clock->m_nNodes + nodes : 0;
+  clock->m_nCapMs = ms;
+  clock->m_bCapped = false;
+}
+
+SearchClock::Cap::~Cap() {
+  m_pClock->m_nCapNodes = m_nOuterNodes;
+  m_pClock->m_nCapMs = m_nOuterMs;
+  m_pClock->m_bCapped = m_bOuterCapped;
 }
 
 bool SearchClock::Capped() {

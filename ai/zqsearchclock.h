@@ -20,9 +20,24 @@ class SearchClock {
   bool Expired();
   // Whether a new iteration may begin: none once the soft deadline has passed.
   bool MayDeepen();
-  // A budget for one part of the search: nodes from now and milliseconds
-  // from the start (0: none). Capped() is Expired() within it.
-  void SetCap(long long nodes, int ms);
+  // A budget for one part of the search, nodes from now and milliseconds
+  // from the start (0: none), that lasts as long as the Cap object: the part
+  // that set it can never leave it on for the rest of the think. Caps nest:
+  // the innermost is in force, and when it ends the outer one holds again.
+  class Cap {
+   public:
+    Cap(SearchClock* clock, long long nodes, int ms);
+    ~Cap();
+    Cap(const Cap&) = delete;
+    Cap& operator=(const Cap&) = delete;
+
+   private:
+    SearchClock* m_pClock;
+    long long m_nOuterNodes;
+    int m_nOuterMs;
+    bool m_bOuterCapped;
+  };
+  // Expired(), or past the innermost cap that is in force.
   bool Capped();
   long long Nodes() const { return m_nNodes; }
   int ElapsedMs() const;

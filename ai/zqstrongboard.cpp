@@ -192,9 +192,8 @@ void StrongBoard::SetCode(int cell, uint8_t code) {
 
 void StrongBoard::Rate(int cell) {
   for (int stone = 0; stone < 2; ++stone) {
-    const LineCombination& now = m_Stone[cell] == kCodeEmpty ? RateLines(stone, m_Lines[cell]) : kNoCombination;
-    --m_ThreatCount[stone][m_Threat[stone][cell]];
-    ++m_ThreatCount[stone][now.threat];
+    const LineCombination now = m_Stone[cell] == kCodeEmpty ? RateLines(stone, cell, m_Lines[cell]) : kNoCombination;
+    if (now.threat != m_Threat[stone][cell]) Retally(stone, cell, m_Threat[stone][cell], now.threat);
     for (int role = 0; role < 2; ++role) {
       m_ValueSum[stone][role] += now.value[role] - m_Value[stone][cell][role];
       m_Value[stone][cell][role] = now.value[role];
@@ -204,20 +203,41 @@ void StrongBoard::Rate(int cell) {
   }
 }
 
-const LineCombination& StrongBoard::RateLines(int stone, const uint8_t* lines) const {
+void StrongBoard::Retally(int stone, int cell, int from, int to) {
+  if (from >= kFirstListed) {
+    int* list = m_Listed[stone][from - kFirstListed];
+    const int last = list[m_ThreatCount[stone][from] - 1];
+    list[m_ListedAt[stone][cell]] = last;
+    m_ListedAt[stone][last] = m_ListedAt[stone][cell];
+  }
+  --m_ThreatCount[stone][from];
+  if (to >= kFirstListed) {
+    m_Listed[stone][to - kFirstListed][m_ThreatCount[stone][to]] = cell;
+    m_ListedAt[stone][cell] = static_cast<int16_t>(m_ThreatCount[stone][to]);
+  }
+  ++m_ThreatCount[stone][to];
+}
+
+LineCombination StrongBoard::RateLines(int stone, int cell, const uint8_t* lines) const {
   const LineCombination& combination = m_pCombinations[CombinationIndex(lines, stone)];
-  // Black's renju shapes that may be forbidden make no threat it can count on.
-  return m_nRule == RuleRenju && stone == m_nBlack && combination.mayBeForbidden ? kNoCombination : combination;
+  if (m_nRule != RuleRenju || stone != m_nBlack || !combination.mayBeForbidden) return combination;
+  // Black's shapes that may be forbidden are the referee's to judge: a
+  // forbidden point makes no threat black can count on, and a legal one
+  // that looks like two threes holds one true three at most.
+  if (RefereeForbids(cell)) return kNoCombination;
+  LineCombination legal = combination;
+  if (legal.threat == ThreatDoubleThree) legal.threat = ThreatThree;
+  return legal;
 }
 
-bool StrongBoard::MayBeForbidden(int cell) const {
-  return m_pCombinations[CombinationIndex(m_Lines[cell], m_nBlack)].mayBeForbidden;
-}
-
-bool StrongBoard::IsLegal(int cell, int stone) {
-  if (m_nRule != RuleRenju || stone != m_nBlack || !MayBeForbidden(cell)) return true;
+bool StrongBoard::RefereeForbids(int cell) const {
   m_Referee.Load(m_Plain, m_nGridNum);
-  return !m_Referee.IsForbidden(PlainIndex(cell), m_nBlack);
+  return m_Referee.IsForbidden(PlainIndex(cell), m_nBlack);
+}
+
+bool StrongBoard::IsLegal(int cell, int stone) const {
+  if (m_nRule != RuleRenju || stone != m_nBlack) return true;
+  return !m_pCombinations[CombinationIndex(m_Lines[cell], m_nBlack)].mayBeForbidden || !RefereeForbids(cell);
 }
 
 int StrongBoard::CountAtLeast(int stone, CellThreat threat) const {
@@ -228,6 +248,7 @@ int StrongBoard::CountAtLeast(int stone, CellThreat threat) const {
 
 int StrongBoard::FindThreat(int stone, CellThreat threat) const {
   if (m_ThreatCount[stone][threat] == 0) return -1;
+  if (threat >= kFirstListed) return m_Listed[stone][threat - kFirstListed][0];
   for (int i = 0; i < CellCount(); ++i) {
     if (m_Threat[stone][m_Cells[i]] == threat && m_Stone[m_Cells[i]] == kCodeEmpty) return m_Cells[i];
   }
@@ -235,10 +256,12 @@ int StrongBoard::FindThreat(int stone, CellThreat threat) const {
 }
 
 int StrongBoard::ThreatCells(int stone, CellThreat least, int* cells) const {
-  const int total = CountAtLeast(stone, least);
+  ZQ_ASSERT(least >= kFirstListed);
   int count = 0;
-  for (int i = 0; i < CellCount() && count < total; ++i) {
-    if (m_Threat[stone][m_Cells[i]] >= least && m_Stone[m_Cells[i]] == kCodeEmpty) cells[count++] = m_Cells[i];
+  for (int threat = kCellThreats - 1; threat >= least; --threat) {
+    const int n = m_ThreatCount[stone][threat];
+    std::memcpy(cells + count, m_Listed[stone][threat - kFirstListed], n * sizeof(int));
+    count += n;
   }
   return count;
 }
@@ -253,7 +276,7 @@ CellThreat StrongBoard::ThreatIfBlocked(int stone, int cell, int blocker) const 
   std::memcpy(lines, m_Lines[cell], sizeof(lines));
   const uint32_t code = stone ? kCodeStone0 : kCodeStone1;
   lines[d] = m_pTable->Patterns((m_Keys[cell][d] & ~(3u << LineSlot(k))) | code << LineSlot(k));
-  return static_cast<CellThreat>(RateLines(stone, lines).threat);
+  return static_cast<CellThreat>(RateLines(stone, cell, lines).threat);
 }
 
 int StrongBoard::FivePointsAround(int stone, int cell, int* points, int max) const {

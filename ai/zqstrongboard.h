@@ -71,9 +71,12 @@ class StrongBoard {
   int Score(int stone, int cell) const { return m_Score[stone][cell]; }
   // How many empty cells give stone at least threat.
   int CountAtLeast(int stone, CellThreat threat) const;
-  // The first empty cell (row by row) where stone's threat is threat; -1 when none.
+  // An empty cell where stone's threat is threat (from ThreatThree up, the
+  // one listed first; below it, the first row by row); -1 when none.
   int FindThreat(int stone, CellThreat threat) const;
-  // The empty cells (row by row) where stone's threat is at least least; returns how many.
+  // The empty cells where stone's threat is at least least (ThreatThree or
+  // more), strongest first; returns how many. Read straight from the lists
+  // that every move keeps, so the threat searches never scan the board.
   int ThreatCells(int stone, CellThreat least, int* cells) const;
   // Stone's threat at the empty cell were the other side's stone on blocker;
   // only a blocker on cell's lines, within a line's reach, changes it.
@@ -84,11 +87,13 @@ class StrongBoard {
 
   // Renju: whether stone may play the empty cell (black never plays a
   // forbidden point).
-  bool IsLegal(int cell, int stone);
+  bool IsLegal(int cell, int stone) const;
 
   // The static value for stone, the side to move.
   int Evaluate(int stone) const;
   uint64_t Key() const { return m_nKey; }
+  // A pass: the other side moves next on the same stones, under another key.
+  void Pass() { m_nKey ^= 0x9E3779B97F4A7C15ULL; }
 
  private:
   int m_nGridNum;
@@ -107,6 +112,11 @@ class StrongBoard {
   uint8_t m_Near[kMaxCells];
   int m_Cells[ZQ_MAX_CELL_NUM];
   int m_ThreatCount[2][kCellThreats];
+  // The empty cells of each threat from ThreatThree up, and where each cell
+  // stands in its list.
+  static constexpr int kFirstListed = ThreatThree;
+  int m_Listed[2][kCellThreats - kFirstListed][ZQ_MAX_CELL_NUM];
+  int16_t m_ListedAt[2][kMaxCells];
   int16_t m_Value[2][kMaxCells][2];  // a cell's LineCombination::value, kept for the sums
   int m_ValueSum[2][2];              // each side's values as mover [0] and as waiter [1]
   int m_nStones;
@@ -119,14 +129,16 @@ class StrongBoard {
 
   // The board as renju's referee reads it.
   unsigned char m_Plain[ZQ_MAX_CELL_NUM];
-  RenjuReferee m_Referee;
+  mutable RenjuReferee m_Referee;
 
   void SetCode(int cell, uint8_t code);
+  // Moves cell from stone's count (and list) of one threat to another's.
+  void Retally(int stone, int cell, int from, int to);
   // Recomputes both sides' threat, score and values of cell from its keys.
   void Rate(int cell);
-  // What four line patterns make together for stone.
-  const LineCombination& RateLines(int stone, const uint8_t* lines) const;
-  bool MayBeForbidden(int cell) const;
+  // What four line patterns make together for stone at the empty cell.
+  LineCombination RateLines(int stone, int cell, const uint8_t* lines) const;
+  bool RefereeForbids(int cell) const;
   int PlainIndex(int cell) const { return Y(cell) * m_nGridNum + X(cell); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "core/zqdiag.h"
 
@@ -11,12 +12,18 @@ namespace {
 
 constexpr int kInfinity = kStrongWinValue + 1;
 constexpr int kDefaultMaxDepth = 40;
-// Fours tried by the VCF at the root, and inside the search (at its horizon
-// and for the opponent's win by fours that a node must stop).
+// Fours tried by the VCF at the root.
 constexpr int kRootVcfDepth = 40;
-constexpr int kHorizonVcfDepth = 10;
-// What a win by fours for the side not to move costs at the horizon.
-constexpr int kThreatPenalty = 600;
+// Fours in a row that the horizon tries. The tree itself runs no threat
+// search: a search of the opponent's win by fours at every node, even a
+// quick one, lost about 70 Elo at equal time to a tree without it.
+constexpr int kQuiesceFours = 8;
+// The root's window, from this depth on: this far each side of the last
+// iteration's value.
+constexpr int kAspirationDepth = 4;
+constexpr int kAspiration = 80;
+// How much shallower the search after a pass goes than a move's.
+constexpr int kNullReduction = 2;
 // Threats (fours and threes) tried by the VCT at the root.
 constexpr int kRootVctDepth = 8;
 // The root's threat searches take a budget's 1/share each, or this many
@@ -37,30 +44,53 @@ int FromTable(int value, int ply) {
 }  // namespace
 
 StrongSearch::StrongSearch(int gridNum, size_t tableBytes)
+    : StrongSearch(gridNum, new StrongTable(tableBytes), 0) {
+  m_pOwnTable.reset(m_pTable);
+}
+
+StrongSearch::StrongSearch(int gridNum, StrongTable* table, int depthOffset)
     : m_nGridNum(gridNum),
       m_nRule(RuleFreestyle),
       m_nBlackStone(0),
-      m_Table(tableBytes),
+      m_pTable(table),
+      m_nDepthOffset(depthOffset),
       m_Threats(&m_Board, &m_Clock),
-      m_bAborted(false) {
+      m_bAborted(false),
+      m_bFullWidth(false) {
   ZQ_ASSERT(gridNum >= ZQ_MIN_GRID_NUM && gridNum <= ZQ_MAX_GRID_NUM);
   m_Board.Reset(gridNum, m_nRule, m_nBlackStone);
   NewGame();
 }
 
+StrongSearch::~StrongSearch() = default;
+
 void StrongSearch::SetRule(int rule, int blackStone) {
   m_nRule = rule;
   m_nBlackStone = blackStone;
   m_Board.Reset(m_nGridNum, rule, blackStone);
-  m_Table.Clear();
+  m_pTable->Clear();
+  for (auto& helper : m_Helpers) helper->SetRule(rule, blackStone);
 }
 
-void StrongSearch::SetTableBytes(size_t bytes) { m_Table.Resize(bytes); }
+void StrongSearch::SetTableBytes(size_t bytes) { m_pTable->Resize(bytes); }
+
+void StrongSearch::SetThreads(int threads) {
+  ZQ_ASSERT(threads >= 1 && m_pOwnTable);
+  while (static_cast<int>(m_Helpers.size()) > threads - 1) m_Helpers.pop_back();
+  while (static_cast<int>(m_Helpers.size()) < threads - 1) {
+    // Every other helper starts a ply deeper, so that the threads spread
+    // over two depths rather than all searching the same tree.
+    const int offset = static_cast<int>(m_Helpers.size()) % 2 == 0 ? 1 : 0;
+    m_Helpers.emplace_back(new StrongSearch(m_nGridNum, m_pTable, offset));
+    m_Helpers.back()->SetRule(m_nRule, m_nBlackStone);
+  }
+}
 
 void StrongSearch::NewGame() {
-  m_Table.Clear();
+  m_pTable->Clear();
   std::memset(m_Killers, -1, sizeof(m_Killers));
   std::memset(m_History, 0, sizeof(m_History));
+  for (auto& helper : m_Helpers) helper->NewGame();
 }
 
 int StrongSearch::Evaluate(const unsigned char* board) const {
@@ -70,13 +100,33 @@ int StrongSearch::Evaluate(const unsigned char* board) const {
 }
 
 SearchReport StrongSearch::Think(const unsigned char* board, const SearchLimits& limits) {
+  // The helpers search the same position into the shared table until this
+  // search ends; only this one's answer counts.
+  m_pTable->NewSearch();
+  m_bHelpersStop = false;
+  SearchLimits helperLimits;
+  helperLimits.nMaxDepth = limits.nMaxDepth;
+  helperLimits.pStop = &m_bHelpersStop;
+  std::vector<std::thread> threads;
+  for (auto& helper : m_Helpers) {
+    StrongSearch* search = helper.get();
+    threads.emplace_back([search, board, helperLimits] { search->ThinkAlone(board, helperLimits); });
+  }
+  SearchReport report = ThinkAlone(board, limits);
+  m_bHelpersStop = true;
+  for (std::thread& thread : threads) thread.join();
+  for (auto& helper : m_Helpers) report.nodes += helper->m_Clock.Nodes();
+  return report;
+}
+
+SearchReport StrongSearch::ThinkAlone(const unsigned char* board, const SearchLimits& limits) {
   // Step 1. The position, the clock, and what earlier searches taught.
   SearchReport report;
   m_Clock.Start(limits.nSoftMs, limits.nHardMs, limits.nMaxNodes, limits.pStop);
   m_Board.Reset(m_nGridNum, m_nRule, m_nBlackStone);
   m_Board.Load(board);
-  m_Table.NewSearch();
   m_bAborted = false;
+  m_bFullWidth = false;
   for (auto& side : m_History) {
     for (int& score : side) score /= 2;
   }
@@ -131,10 +181,9 @@ bool StrongSearch::ThreatWin(const SearchLimits& limits, SearchReport* report) {
   bool won = false;
   const int shares[2] = {kVcfShare, kVctShare};
   for (int threes = 0; threes < 2 && !won && !m_Clock.Expired(); ++threes) {
-    SetThreatCap(limits, shares[threes]);
+    const SearchClock::Cap cap = ThreatCap(limits, shares[threes]);
     won = threes ? m_Threats.Vct(0, kRootVctDepth, &move) : m_Threats.Vcf(0, kRootVcfDepth, &move);
   }
-  m_Clock.SetCap(0, 0);
   if (won) Report(move, kStrongWinValue - m_Threats.WinPlies() + 1, report);
   return won;
 }
@@ -144,12 +193,29 @@ void StrongSearch::Deepen(const SearchLimits& limits, SearchReport* report) {
   if (GenerateMoves(0, -1, kMaxRootBranch) > 0) Report(m_Moves[0][0].cell, m_Board.Evaluate(0), report);
   RefuteThreats(limits);
   const int maxDepth = limits.nMaxDepth > 0 ? std::min(limits.nMaxDepth, kMaxPly - 1) : kDefaultMaxDepth;
-  for (int depth = 1; depth <= maxDepth; ++depth) {
+  int previous = 0;
+  for (int depth = 1 + m_nDepthOffset; depth <= maxDepth; ++depth) {
+    // A window around the last iteration's value, searched again in full
+    // when the value falls outside it.
+    const bool aspire = depth >= kAspirationDepth && std::abs(previous) < kStrongProvenValue;
     int cell = -1, value = 0;
-    const bool completed = SearchRoot(depth, &cell, &value);
+    bool completed = SearchRoot(depth, aspire ? previous - kAspiration : -kInfinity,
+                                aspire ? previous + kAspiration : kInfinity, &cell, &value);
+    if (completed && aspire && (cell < 0 || value >= previous + kAspiration)) {
+      cell = -1;
+      completed = SearchRoot(depth, -kInfinity, kInfinity, &cell, &value);
+    }
     if (cell >= 0) Report(cell, value, report);
     if (!completed) break;
+    previous = value;
     report->depth = depth;
+    // A loss read from capped lists proves nothing: the same depth is
+    // searched again with every move before the loss ends the deepening.
+    if (value <= -kStrongProvenValue && !m_bFullWidth && m_Clock.MayDeepen()) {
+      m_bFullWidth = true;
+      --depth;
+      continue;
+    }
     if (std::abs(value) >= kStrongProvenValue || !m_Clock.MayDeepen()) break;
   }
 }
@@ -158,10 +224,13 @@ void StrongSearch::RefuteThreats(const SearchLimits& limits) {
   // Step 1. Whether the opponent would win by threats if it were to move,
   // and the cells its threats and the replies to them use.
   int move;
-  m_Threats.MarkPlayed(true);
-  SetThreatCap(limits, kRefuteShare);
-  const bool threat = m_Threats.Vcf(1, kRootVcfDepth, &move) || m_Threats.Vct(1, kRootVctDepth, &move);
-  m_Threats.MarkPlayed(false);
+  bool threat;
+  {
+    const SearchClock::Cap cap = ThreatCap(limits, kRefuteShare);
+    m_Threats.MarkPlayed(true);
+    threat = m_Threats.Vcf(1, kRootVcfDepth, &move) || m_Threats.Vct(1, kRootVctDepth, &move);
+    m_Threats.MarkPlayed(false);
+  }
   if (!threat || m_Clock.Expired()) return;
 
   // Step 2. Only a stone on one of those cells, or a threat of our own that
@@ -178,36 +247,31 @@ void StrongSearch::RefuteThreats(const SearchLimits& limits) {
     m_RootLosing[cell] = !defends;
   }
   for (int i = 0; i < count && !m_Clock.Expired(); ++i) {
-    SetThreatCap(limits, kRefuteShare * count);
+    const SearchClock::Cap cap = ThreatCap(limits, kRefuteShare * count);
     m_Board.Play(candidates[i], 0);
     m_RootLosing[candidates[i]] = m_Threats.Vcf(1, kRootVcfDepth, &move) || m_Threats.Vct(1, kRootVctDepth, &move);
     m_Board.Undo();
   }
-  m_Clock.SetCap(0, 0);
 }
 
-void StrongSearch::SetThreatCap(const SearchLimits& limits, int share) {
-  if (limits.nMaxNodes > 0) {
-    m_Clock.SetCap(limits.nMaxNodes / share, 0);
-  } else if (limits.nSoftMs > 0) {
-    m_Clock.SetCap(0, m_Clock.ElapsedMs() + limits.nSoftMs / share);
-  } else {
-    m_Clock.SetCap(kThreatNodesUnlimited / share, 0);
-  }
+SearchClock::Cap StrongSearch::ThreatCap(const SearchLimits& limits, int share) {
+  if (limits.nMaxNodes > 0) return SearchClock::Cap(&m_Clock, limits.nMaxNodes / share, 0);
+  if (limits.nSoftMs > 0) return SearchClock::Cap(&m_Clock, 0, m_Clock.ElapsedMs() + limits.nSoftMs / share);
+  return SearchClock::Cap(&m_Clock, kThreatNodesUnlimited / share, 0);
 }
 
-bool StrongSearch::SearchRoot(int depth, int* bestCell, int* bestValue) {
-  const StrongEntry* entry = m_Table.Probe(m_Board.Key());
-  int count = GenerateMoves(0, entry ? entry->move : -1, kMaxRootBranch);
+bool StrongSearch::SearchRoot(int depth, int alpha, int beta, int* bestCell, int* bestValue) {
+  StrongEntry entry{};
+  int count = GenerateMoves(0, m_pTable->Probe(m_Board.Key(), &entry) ? entry.move : -1, kMaxRootBranch);
   // The moves that leave the opponent a win by threats sort last; they are
   // searched only when every move does.
-  while (count > 1 && m_RootLosing[m_Moves[0][count - 1].cell] && !m_RootLosing[m_Moves[0][0].cell]) --count;
-  int alpha = -kInfinity;
-  for (int i = 0; i < count; ++i) {
+  while (!m_bFullWidth && count > 1 && m_RootLosing[m_Moves[0][count - 1].cell] && !m_RootLosing[m_Moves[0][0].cell]) --count;
+  const int lower = alpha;
+  for (int i = 0; i < count && alpha < beta; ++i) {
     const int cell = m_Moves[0][i].cell;
     m_Board.Play(cell, 0);
-    int value = i == 0 ? -kInfinity : -Search(depth - 1, -alpha - 1, -alpha, 1);
-    if (i == 0 || (value > alpha && !m_bAborted)) value = -Search(depth - 1, -kInfinity, -alpha, 1);
+    int value = i == 0 ? alpha : -Search(depth - 1, -alpha - 1, -alpha, 1);
+    if (i == 0 || (value > alpha && value < beta && !m_bAborted)) value = -Search(depth - 1, -beta, -alpha, 1);
     m_Board.Undo();
     if (m_bAborted) return false;
     if (value > alpha) {
@@ -216,7 +280,8 @@ bool StrongSearch::SearchRoot(int depth, int* bestCell, int* bestValue) {
       *bestValue = value;
     }
   }
-  if (*bestCell >= 0) m_Table.Store(m_Board.Key(), ToTable(alpha, 0), depth, BoundExact, *bestCell);
+  if (*bestCell >= 0 && alpha > lower && alpha < beta)
+    m_pTable->Store(m_Board.Key(), ToTable(alpha, 0), depth, BoundExact, *bestCell);
   return true;
 }
 
@@ -246,29 +311,46 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
   if (ply >= kMaxPly - 1) return board.Evaluate(stone);
 
   // Step 3. The horizon.
-  if (depth <= 0 && forced < 0) return Horizon(ply);
+  if (depth <= 0 && forced < 0) return Quiesce(depth, alpha, beta, ply);
 
   // Step 4. The table.
-  const StrongEntry* entry = board.Moves() > 0 ? m_Table.Probe(board.Key()) : nullptr;
-  const int tableMove = entry ? entry->move : -1;
-  if (entry && entry->depth >= depth && beta - alpha == 1) {
-    const int value = FromTable(entry->value, ply);
-    const TableBound bound = entry->Bound();
+  StrongEntry entry{};
+  const bool hit = board.Moves() > 0 && m_pTable->Probe(board.Key(), &entry);
+  const int tableMove = hit ? entry.move : -1;
+  if (hit && entry.depth >= depth && beta - alpha == 1) {
+    const int value = FromTable(entry.value, ply);
+    const TableBound bound = entry.Bound();
     if (bound == BoundExact || (bound == BoundLower && value >= beta) || (bound == BoundUpper && value <= alpha))
       return value;
   }
 
-  // Step 5. The moves: the one block, or the best candidates.
+  // Step 5. A pass. An extra stone all but never hurts its side, so a node
+  // whose side to move stands above beta even after passing is cut, on a
+  // search kNullReduction plies shallower. Only when the opponent has no
+  // four to make: a pass then cannot walk into a forced loss the shallower
+  // search would miss. Never two passes in a row.
+  if (forced < 0 && !m_bPassed[ply] && depth >= 3 && beta - alpha == 1 && std::abs(beta) < kStrongProvenValue &&
+      board.CountAtLeast(opponent, ThreatFour) == 0 && board.Evaluate(stone) >= beta) {
+    board.Pass();
+    m_bPassed[ply + 1] = true;
+    const int value = -Search(depth - 1 - kNullReduction, -beta, -beta + 1, ply + 1);
+    m_bPassed[ply + 1] = false;
+    board.Pass();
+    if (m_bAborted) return 0;
+    if (value >= beta) return value >= kStrongProvenValue ? beta : value;
+  }
+
+  // Step 6. The moves: the one block, or the best candidates.
   int count = 1;
   if (forced >= 0) {
     m_Moves[ply][0].cell = forced;
   } else {
-    count = GenerateMoves(ply, tableMove, kMaxBranch, OpponentWinsByFours(opponent));
+    count = GenerateMoves(ply, tableMove, kMaxBranch);
     if (count == 0) return board.Evaluate(stone);
   }
   const int nextDepth = forced >= 0 ? depth : depth - 1;
 
-  // Step 6. Principal variation search: the first move with the full
+  // Step 7. Principal variation search: the first move with the full
   // window, the others with a null window, late quiet ones a ply shallower,
   // and again in full when they beat alpha.
   const int alphaBefore = alpha;
@@ -299,34 +381,33 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
     }
   }
 
-  // Step 7. Remember the result.
+  // Step 8. Remember the result.
   const TableBound bound = best >= beta ? BoundLower : best > alphaBefore ? BoundExact : BoundUpper;
-  m_Table.Store(board.Key(), ToTable(best, ply), depth, bound, bestCell);
+  m_pTable->Store(board.Key(), ToTable(best, ply), depth, bound, bestCell);
   return best;
 }
 
-int StrongSearch::Horizon(int ply) {
+int StrongSearch::Quiesce(int depth, int alpha, int beta, int ply) {
+  // The static value stands, unless a four does better: each four leaves
+  // one block, searched in full, so a win by fours is found at the horizon
+  // without a search of its own. depth counts down the fours still allowed.
   const int stone = ply & 1;
-  int move;
-  if (m_Board.CountAtLeast(stone, ThreatFour) > 0 && m_Threats.Vcf(stone, kHorizonVcfDepth, &move))
-    return kStrongWinValue - ply - m_Threats.WinPlies() + 1;
-  // The opponent's win by fours is not proven: the side to move may stop it.
-  const bool threatened =
-      m_Board.CountAtLeast(stone ^ 1, ThreatFour) > 0 && m_Threats.Vcf(stone ^ 1, kHorizonVcfDepth, &move);
-  return m_Board.Evaluate(stone) - (threatened ? kThreatPenalty : 0);
+  int best = m_Board.Evaluate(stone);
+  if (best >= beta || depth <= -kQuiesceFours) return best;
+  int fours[ZQ_MAX_CELL_NUM];
+  const int count = m_Board.ThreatCells(stone, ThreatFour, fours);
+  for (int i = 0; i < count && best < beta; ++i) {
+    if (!m_Board.IsLegal(fours[i], stone)) continue;
+    m_Board.Play(fours[i], stone);
+    const int value = -Search(depth - 1, -beta, -std::max(alpha, best), ply + 1);
+    m_Board.Undo();
+    if (m_bAborted) return 0;
+    best = std::max(best, value);
+  }
+  return best;
 }
 
-bool StrongSearch::OpponentWinsByFours(int opponent) {
-  if (m_Board.CountAtLeast(opponent, ThreatFourThree) > 0 || m_Board.CountAtLeast(opponent, ThreatFour) == 0)
-    return false;
-  int move;
-  m_Threats.MarkPlayed(true);
-  const bool wins = m_Threats.Vcf(opponent, kHorizonVcfDepth, &move);
-  m_Threats.MarkPlayed(false);
-  return wins;
-}
-
-int StrongSearch::GenerateMoves(int ply, int tableMove, int cap, bool stopFours) {
+int StrongSearch::GenerateMoves(int ply, int tableMove, int cap) {
   const int opponent = (ply & 1) ^ 1;
   // Against a coming straight four, four-three or double three, only the
   // moves that leave the opponent none can matter, and fours of one's own.
@@ -339,12 +420,12 @@ int StrongSearch::GenerateMoves(int ply, int tableMove, int cap, bool stopFours)
   const bool defend = m_nThreatCells > 0;
   int count;
   if (!defend) {
-    count = CollectMoves(ply, tableMove, stopFours ? MoveFilter::StopFours : MoveFilter::Any);
+    count = CollectMoves(ply, tableMove, MoveFilter::Any);
   } else {
     count = CollectMoves(ply, tableMove, MoveFilter::Stops);
     if (count == 0) count = CollectMoves(ply, tableMove, MoveFilter::Blocks);
   }
-  const int kept = defend ? count : std::min(count, cap);
+  const int kept = defend || m_bFullWidth ? count : std::min(count, cap);
   // Ties go to the earlier cell, so the order does not depend on the sort.
   Move* moves = m_Moves[ply];
   std::partial_sort(moves, moves + kept, moves + count, [](const Move& a, const Move& b) {
@@ -372,8 +453,6 @@ bool StrongSearch::Passes(MoveFilter filter, int cell, int stone) const {
   const int opponent = stone ^ 1;
   if (filter == MoveFilter::Any || board.Threat(stone, cell) >= ThreatFour) return true;
   switch (filter) {
-    case MoveFilter::StopFours:
-      return m_Threats.Played(cell);
     case MoveFilter::Stops: {
       // A three of one's own comes a move before a double three's straight
       // four, so it answers one; never a four-three.

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "ai/zqboard.h"
 #include "ai/zqsearchclock.h"
@@ -41,12 +43,17 @@ struct SearchReport {
 class StrongSearch {
  public:
   StrongSearch(int gridNum, size_t tableBytes);
+  ~StrongSearch();
   StrongSearch(const StrongSearch&) = delete;
   StrongSearch& operator=(const StrongSearch&) = delete;
 
   void SetRule(int rule, int blackStone);  // a GameRule; under renju the stone value (0 or 1) of black
   void SetTableBytes(size_t bytes);        // resizes (and clears) the table
   void NewGame();                          // clears table, killers, history
+  // Thinks on threads in all (one by default): the others search the same
+  // position into the shared table at staggered depths and stop with this
+  // one. A node-limited think is repeatable only on one thread.
+  void SetThreads(int threads);
   // board: gridNum*gridNum bytes as the classic opponent takes it (0 = the mover's stones,
   // 1 = the opponent's, ZQ_CELL_EMPTY), index x + y*gridNum. Writes nothing into board.
   SearchReport Think(const unsigned char* board, const SearchLimits& limits);
@@ -62,16 +69,26 @@ class StrongSearch {
     int key;  // ordering: higher first
   };
 
+  // A helper thread's search, on the table of the search that owns it.
+  StrongSearch(int gridNum, StrongTable* table, int depthOffset);
+  SearchReport ThinkAlone(const unsigned char* board, const SearchLimits& limits);
+
   int m_nGridNum;
   int m_nRule;
   int m_nBlackStone;
   SearchClock m_Clock;
-  StrongTable m_Table;
+  std::unique_ptr<StrongTable> m_pOwnTable;  // null in a helper
+  StrongTable* m_pTable;
+  int m_nDepthOffset;  // plies the deepening starts beyond the first
+  std::vector<std::unique_ptr<StrongSearch>> m_Helpers;
+  std::atomic<bool> m_bHelpersStop{false};
   StrongBoard m_Board;
   mutable StrongBoard m_EvalBoard;  // Evaluate's own, so it never disturbs a search's board
   ThreatSearch m_Threats;
   bool m_bAborted;
+  bool m_bFullWidth;  // every move at every node, with no cap and no root move cut
   int m_Killers[kMaxPly][2];
+  bool m_bPassed[kMaxPly + 1] = {};  // whether the move that led to a ply was a pass
   int m_History[2][StrongBoard::kMaxCells];
   Move m_Moves[kMaxPly][ZQ_MAX_CELL_NUM];
   bool m_RootLosing[StrongBoard::kMaxCells];  // root moves after which the opponent wins by threats
@@ -86,26 +103,21 @@ class StrongSearch {
   void Deepen(const SearchLimits& limits, SearchReport* report);
   // Marks the root moves that leave the opponent a win by threats.
   void RefuteThreats(const SearchLimits& limits);
-  // Caps the next threat search at 1/share of the budget.
-  void SetThreatCap(const SearchLimits& limits, int share);
-  // One iteration at the root; the best move and value when it completed
-  // at least its first move.
-  bool SearchRoot(int depth, int* bestCell, int* bestValue);
+  // A cap of 1/share of the budget, for the threat searches of its scope.
+  SearchClock::Cap ThreatCap(const SearchLimits& limits, int share);
+  // One iteration at the root within the window (alpha, beta); the best
+  // move and value when a move's value came inside it or above it.
+  bool SearchRoot(int depth, int alpha, int beta, int* bestCell, int* bestValue);
   int Search(int depth, int alpha, int beta, int ply);
-  int Horizon(int ply);
-  // Whether opponent, were it to move, would win by fours; its fours and
-  // the blocks are then the cells the threat search has marked.
-  bool OpponentWinsByFours(int opponent);
-  // Which moves a node searches besides its own fours: any; the cells of
-  // the opponent's win by fours; those that leave the opponent no four-three
-  // or better to make, nor a double three unless they make a three; the
-  // cells where the opponent would make a four (or, with no straight four
-  // coming, a three), should none do so.
-  enum class MoveFilter { Any, StopFours, Stops, Blocks };
+  int Quiesce(int depth, int alpha, int beta, int ply);
+  // Which moves a node searches besides its own fours: any; those that
+  // leave the opponent no four-three or better to make, nor a double three
+  // unless they make a three; the cells where the opponent would make a four
+  // (or, with no straight four coming, a three), should none do so.
+  enum class MoveFilter { Any, Stops, Blocks };
 
-  // The moves of the side to move at ply, best first, into m_Moves[ply];
-  // with stopFours only fours and the cells of the opponent's win by fours.
-  int GenerateMoves(int ply, int tableMove, int cap, bool stopFours = false);
+  // The moves of the side to move at ply, best first, into m_Moves[ply].
+  int GenerateMoves(int ply, int tableMove, int cap);
   // The legal near moves that pass filter, unsorted.
   int CollectMoves(int ply, int tableMove, MoveFilter filter);
   bool Passes(MoveFilter filter, int cell, int stone) const;

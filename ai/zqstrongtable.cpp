@@ -1,12 +1,30 @@
 #include "ai/zqstrongtable.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "core/zqdiag.h"
 
 namespace ZQ {
 
-static_assert(sizeof(StrongEntry) == 16, "four entries fill a cache line");
+static_assert(sizeof(StrongEntry) == 8, "an entry's data fills one word");
+static_assert(std::atomic<uint64_t>::is_always_lock_free, "a word is stored whole");
+
+namespace {
+
+uint64_t Pack(const StrongEntry& entry) {
+  uint64_t data;
+  std::memcpy(&data, &entry, sizeof(data));
+  return data;
+}
+
+StrongEntry Unpack(uint64_t data) {
+  StrongEntry entry{};
+  std::memcpy(&entry, &data, sizeof(entry));
+  return entry;
+}
+
+}  // namespace
 
 StrongTable::StrongTable(size_t bytes) : m_pBuckets(nullptr), m_nBuckets(0), m_nBytes(0), m_nGeneration(0) {
   Resize(bytes);
@@ -19,7 +37,8 @@ void StrongTable::Resize(size_t bytes) {
   m_nBuckets = bytes / sizeof(Bucket) > 0 ? bytes / sizeof(Bucket) : 1;
   m_nBytes = bytes;
   // Zeroed pages from calloc are mapped only when first written, so a large
-  // table costs memory only as the search fills it.
+  // table costs memory only as the search fills it. All-zero words are
+  // empty entries (bound none).
   m_pBuckets = static_cast<Bucket*>(std::calloc(m_nBuckets, sizeof(Bucket)));
   ZQ_ASSERT(m_pBuckets != nullptr);
 }
@@ -30,12 +49,14 @@ StrongTable::Bucket& StrongTable::BucketOf(uint64_t key) const {
   return m_pBuckets[static_cast<size_t>(scaled >> 64)];
 }
 
-const StrongEntry* StrongTable::Probe(uint64_t key) const {
-  const Bucket& bucket = BucketOf(key);
-  for (const StrongEntry& entry : bucket.entries) {
-    if (entry.key == key && entry.Bound() != BoundNone) return &entry;
+bool StrongTable::Probe(uint64_t key, StrongEntry* entry) const {
+  for (const Slot& slot : BucketOf(key).slots) {
+    const uint64_t data = slot.data.load(std::memory_order_relaxed);
+    if ((slot.check.load(std::memory_order_relaxed) ^ data) != key) continue;
+    *entry = Unpack(data);
+    if (entry->Bound() != BoundNone) return true;
   }
-  return nullptr;
+  return false;
 }
 
 int StrongTable::Worth(const StrongEntry& entry) const {
@@ -44,22 +65,28 @@ int StrongTable::Worth(const StrongEntry& entry) const {
 }
 
 void StrongTable::Store(uint64_t key, int value, int depth, TableBound bound, int move) {
-  Bucket& bucket = BucketOf(key);
-  StrongEntry* victim = &bucket.entries[0];
-  for (StrongEntry& entry : bucket.entries) {
-    if (entry.key == key || entry.Bound() == BoundNone) {
-      victim = &entry;
-      break;
+  Slot* victim = nullptr;
+  StrongEntry victimEntry{};
+  bool same = false;
+  for (Slot& slot : BucketOf(key).slots) {
+    const uint64_t data = slot.data.load(std::memory_order_relaxed);
+    const StrongEntry entry = Unpack(data);
+    same = (slot.check.load(std::memory_order_relaxed) ^ data) == key;
+    if (same || entry.Bound() == BoundNone || !victim || Worth(entry) < Worth(victimEntry)) {
+      victim = &slot;
+      victimEntry = entry;
     }
-    if (Worth(entry) < Worth(*victim)) victim = &entry;
+    if (same || entry.Bound() == BoundNone) break;
   }
   // A shallower result of the same position keeps the deeper one's move.
-  if (victim->key == key && move < 0) move = victim->move;
-  victim->key = key;
-  victim->value = static_cast<int16_t>(value);
-  victim->move = static_cast<int16_t>(move);
-  victim->depth = static_cast<int8_t>(depth < 0 ? 0 : depth > 127 ? 127 : depth);
-  victim->genBound = static_cast<uint8_t>(m_nGeneration | bound);
+  StrongEntry entry{};
+  entry.value = static_cast<int16_t>(value);
+  entry.move = static_cast<int16_t>(same && move < 0 ? victimEntry.move : move);
+  entry.depth = static_cast<int8_t>(depth < -127 ? -127 : depth > 127 ? 127 : depth);
+  entry.genBound = static_cast<uint8_t>(m_nGeneration | bound);
+  const uint64_t data = Pack(entry);
+  victim->data.store(data, std::memory_order_relaxed);
+  victim->check.store(key ^ data, std::memory_order_relaxed);
 }
 
 }  // namespace ZQ

@@ -1,9 +1,12 @@
 // The strong search's transposition table: buckets of four entries in a
 // block of bounded size. A search stamps its entries with a generation, so
 // entries of earlier searches give way first, and deep results outlive
-// shallow ones of the same age.
+// shallow ones of the same age. Threads share one table without locks: an
+// entry is two words, the data and the key mixed with the data, so a word
+// torn by another thread's store reads as a miss, never as a wrong entry.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -12,12 +15,11 @@ namespace ZQ {
 enum TableBound : uint8_t { BoundNone = 0, BoundUpper = 1, BoundLower = 2, BoundExact = 3 };
 
 struct StrongEntry {
-  uint64_t key;
   int16_t value;
   int16_t move;  // a StrongBoard cell, -1 for none
   int8_t depth;
   uint8_t genBound;  // generation in the high six bits, the bound in the low two
-  uint8_t padding[2];
+  uint16_t padding;
 
   TableBound Bound() const { return static_cast<TableBound>(genBound & 3); }
 };
@@ -35,14 +37,19 @@ class StrongTable {
   // A new search: its entries are stamped with the next generation.
   void NewSearch() { m_nGeneration = static_cast<uint8_t>((m_nGeneration + 4) & 0xFC); }
 
-  // The entry of key, or null.
-  const StrongEntry* Probe(uint64_t key) const;
+  // Whether key has an entry; it is then copied to *entry.
+  bool Probe(uint64_t key, StrongEntry* entry) const;
+  // depth may be negative (the horizon's fours).
   void Store(uint64_t key, int value, int depth, TableBound bound, int move);
 
  private:
   static constexpr int kBucketEntries = 4;
+  struct Slot {
+    std::atomic<uint64_t> check;  // the key xor data
+    std::atomic<uint64_t> data;   // a StrongEntry's bytes
+  };
   struct Bucket {
-    StrongEntry entries[kBucketEntries];
+    Slot slots[kBucketEntries];
   };
 
   Bucket* m_pBuckets;

@@ -1,5 +1,7 @@
 #include "ai/zqthreatsearch.h"
 
+#include <algorithm>
+
 namespace ZQ {
 
 ThreatSearch::ThreatSearch(StrongBoard* board, SearchClock* clock)
@@ -24,11 +26,15 @@ void ThreatSearch::MarkPlayed(bool on) {
   m_bMarking = on;
 }
 
-void ThreatSearch::Play(int cell, int stone) {
+void ThreatSearch::Mark(int cell) {
   if (m_bMarking && !m_Played[cell]) {
     m_Played[cell] = true;
     m_PlayedCells[m_nPlayed++] = cell;
   }
+}
+
+void ThreatSearch::Play(int cell, int stone) {
+  Mark(cell);
   m_pBoard->Play(cell, stone);
 }
 
@@ -40,6 +46,7 @@ bool ThreatSearch::Node(int attacker, int depth, bool threes, int* move) {
   // Step 1. A five ends it; out of time or depth, nothing is proven.
   if (board.CountAtLeast(attacker, ThreatFive) > 0) {
     *move = board.FindThreat(attacker, ThreatFive);
+    Mark(*move);
     NoteWin(1);
     return true;
   }
@@ -58,12 +65,12 @@ bool ThreatSearch::Node(int attacker, int depth, bool threes, int* move) {
     return board.IsLegal(block, attacker) && Try(attacker, block, depth, threes);
   }
 
-  // Step 4. Every threat in turn.
-  const CellThreat least = threes ? ThreatThree : ThreatFour;
-  const int* cells = board.Cells();
-  for (int i = 0; i < board.CellCount(); ++i) {
-    const int cell = cells[i];
-    if (!board.IsEmpty(cell) || board.Threat(attacker, cell) < least || !board.IsLegal(cell, attacker)) continue;
+  // Step 4. Every threat in turn, strongest first.
+  int threats[ZQ_MAX_CELL_NUM];
+  const int count = board.ThreatCells(attacker, threes ? ThreatThree : ThreatFour, threats);
+  for (int i = 0; i < count; ++i) {
+    const int cell = threats[i];
+    if (!board.IsLegal(cell, attacker)) continue;
     if (Try(attacker, cell, depth, threes)) {
       *move = cell;
       return true;
@@ -91,6 +98,9 @@ bool ThreatSearch::Answer(int attacker, int cell, int depth, bool threes) {
   int points[2];
   const int fives = board.FivePointsAround(attacker, cell, points, 2);
   if (fives >= 2 || (fives == 1 && !board.IsLegal(points[0], defender))) {
+    // The fives to come are marked too: a stone there before the attack
+    // starts may be what refutes it.
+    for (int i = 0; i < fives; ++i) Mark(points[i]);
     NoteWin(2);
     return true;
   }
@@ -113,15 +123,16 @@ bool ThreatSearch::EveryDefenceLoses(int attacker, int depth) {
   // The defences: the cells where the attacker would make a four (they
   // include every cell that stops the straight four), and the defender's own
   // fours, which gain a tempo.
-  int defences[ZQ_MAX_CELL_NUM];
-  int count = 0;
-  const int* cells = board.Cells();
-  for (int i = 0; i < board.CellCount(); ++i) {
-    const int cell = cells[i];
-    if (!board.IsEmpty(cell)) continue;
-    const bool defends = board.Threat(attacker, cell) >= ThreatFour || board.Threat(defender, cell) >= ThreatFour;
-    if (defends && board.IsLegal(cell, defender)) defences[count++] = cell;
-  }
+  int defences[2 * ZQ_MAX_CELL_NUM];
+  const int attacks = board.ThreatCells(attacker, ThreatFour, defences);
+  int count = attacks + board.ThreatCells(defender, ThreatFour, defences + attacks);
+  // A cell on both lists is tried once.
+  count = static_cast<int>(std::remove_if(defences + attacks, defences + count, [&](int cell) {
+                             return std::find(defences, defences + attacks, cell) != defences + attacks;
+                           }) - defences);
+  count = static_cast<int>(
+      std::remove_if(defences, defences + count, [&](int cell) { return !board.IsLegal(cell, defender); }) -
+      defences);
   for (int i = 0; i < count; ++i) {
     Play(defences[i], defender);
     int next;

@@ -42,6 +42,7 @@ class ThreatSearch {
   int m_nPlayed;
 
   bool Exhausted();
+  void Mark(int cell);
   void Play(int cell, int stone);
   // attacker to move: a win by fours, or by threats when threes are allowed.
   bool Node(int attacker, int depth, bool threes, int* move);

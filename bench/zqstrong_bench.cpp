@@ -48,7 +48,7 @@ bool WinsByFours(const Board& position) {
   if (board.CountAtLeast(0, ZQ::ThreatFlexFour) > 0 || board.CountAtLeast(1, ZQ::ThreatFive) > 0) return false;
   ZQ::SearchClock clock;
   clock.Start(0, 0, 0, nullptr);
-  clock.SetCap(kSuiteVcfNodes, 0);
+  const ZQ::SearchClock::Cap cap(&clock, kSuiteVcfNodes, 0);
   ZQ::ThreatSearch search(&board, &clock);
   int move;
   return search.Vcf(0, kSuiteVcfDepth, &move);
@@ -104,6 +104,24 @@ void BM_StrongThink(benchmark::State& state) {
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StrongThink)->Arg(6)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Time to depth: a think to a fixed depth on a fresh table, on a board of
+// six scattered stones that the search's own play does not choose (so that
+// the position stays the same whatever the search becomes); "nodes/s" is its
+// speed.
+void BM_StrongTimeToDepth(benchmark::State& state) {
+  const Board board = Opening(4243);
+  ZQ::StrongSearch search(ZQ_GRID_NUM, 64u << 20);
+  ZQ::SearchLimits limits;
+  limits.nMaxDepth = static_cast<int>(state.range(0));
+  long long nodes = 0;
+  for (auto _ : state) {
+    search.NewGame();
+    nodes += search.Think(board.data(), limits).nodes;
+  }
+  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StrongTimeToDepth)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The VCF over the whole suite; "positions/s" is its speed.
 void BM_VcfSuite(benchmark::State& state) {

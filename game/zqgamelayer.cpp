@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
@@ -49,6 +50,12 @@ const SearchLimits kLevelLimits[kLevelCount] = {
     {0, 800, 3000, 0},   // advanced: a hundredth of a second or so
     {1000, 2000, 0, 0},  // master: up to two seconds
 };
+
+// Master thinks on every core; advanced on one, since its node budget is
+// what keeps its strength the same on every machine.
+int LevelThreads(int level) {
+  return level == kLevelMaster ? std::max(static_cast<int>(std::thread::hardware_concurrency()), 1) : 1;
+}
 
 // The thinking sign: a stone of the computer's, this size, below and right
 // of the pointer's tip (clear of the pointer sprite), its opacity swinging
@@ -344,6 +351,7 @@ void GameLayer::SetOpponentsRule() {
   if (m_nLevel == kLevelClassic) return;
   m_pStrongSearch->SetRule(m_nRule, BlackStone());
   m_pStrongSearch->NewGame();
+  m_pStrongSearch->SetThreads(LevelThreads(m_nLevel));
 }
 
 void GameLayer::FindForbiddenPoints() {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 #include "core/zqstudio.h"
@@ -36,6 +37,10 @@ const int kDefaultTurnMs = 2000;
 // milliseconds before the budget ends: on a busy machine its last node and
 // the answer's way out were seen to take well over a hundred milliseconds.
 const int kMarginMs = 30;
+// However short the budget, the strong search keeps this share of it: at 20
+// to 50 ms a move it still searches 10 to 25 ms, a few plies, rather than one
+// millisecond that answers with the first move of its ordering.
+const int kUsefulShare = 2;
 // The soft limit is this share of the hard one. An iteration begun later
 // than half the time seldom ends, but the root moves it completes before the
 // hard limit still count.
@@ -156,6 +161,7 @@ void GomocupBrain::MakeOpponent() {
     m_pOpponent = new Opponent(m_pClassic);
   } else {
     m_pStrong = new StrongSearch(m_nGridNum, TableBytes());
+    m_pStrong->SetThreads(m_nThreads);
     m_nStrongRule = -1;
     m_nStrongBlack = -1;
   }
@@ -285,6 +291,10 @@ void GomocupBrain::Info(const std::string& args) {
   } else if (key == "MAX_MEMORY") {
     m_nMaxMemory = value;
     if (m_pStrong) m_pStrong->SetTableBytes(TableBytes());
+  } else if (key == "THREAD_NUM") {
+    // More threads than cores would only take turns on them.
+    m_nThreads = std::clamp(value, 1, std::max(static_cast<int>(std::thread::hardware_concurrency()), 1));
+    if (m_pStrong) m_pStrong->SetThreads(m_nThreads);
   }
 }
 
@@ -496,14 +506,15 @@ int GomocupBrain::StrongCell(const unsigned char* board, int blackStone, std::st
   return AnyLegalCell(board, blackStone);
 }
 
-// The hard limit is the move's budget less a margin for the answer's way out;
-// the soft limit, after which no new iteration starts, a share of it, since
-// an iteration takes several times the one before.
 SearchLimits GomocupBrain::StrongLimits() const {
   const int budget = MoveBudget();
+  return StrongTurnLimits(budget < 0 ? kDefaultTurnMs : budget == 0 && m_nTimeoutTurn == 0 ? kFastestMs : budget);
+}
+
+SearchLimits StrongTurnLimits(int budgetMs) {
   SearchLimits limits;
-  limits.nHardMs = budget < 0 ? kDefaultTurnMs : budget == 0 && m_nTimeoutTurn == 0 ? kFastestMs : budget;
-  limits.nHardMs = std::max(limits.nHardMs - limits.nHardMs / kMarginShare - kMarginMs, 1);
+  const int floorMs = std::max(budgetMs / kUsefulShare, 1);
+  limits.nHardMs = std::max(budgetMs - budgetMs / kMarginShare - kMarginMs, floorMs);
   limits.nSoftMs = std::max(limits.nHardMs / kSoftShare, 1);
   return limits;
 }

@@ -23,6 +23,11 @@ enum class BrainPlayer {
   Classic,  // the game's own two-ply opponent
 };
 
+// The strong search's limits for a move of budgetMs: the hard limit leaves
+// a margin for the answer's way out, the soft one a share of it, since an
+// iteration takes several times the one before.
+SearchLimits StrongTurnLimits(int budgetMs);
+
 class GomocupBrain {
  public:
   // Makes the classic player's engine for a board of gridNum; null makes the
@@ -115,6 +120,7 @@ class GomocupBrain {
   int m_nTimeoutMatch;      // milliseconds, 0 for none
   int m_nTimeLeft;          // milliseconds, -1 when not given
   int m_nMaxMemory;         // bytes, 0 for no bound
+  int m_nThreads = 1;       // the strong search's, from INFO thread_num
   BrainPlayer m_Player;
   ClassicEngineMaker m_MakeClassic;  // null for the brain's own engine
   Opponent* m_pOpponent;    // owned, made for m_nGridNum; the classic player's, else null

@@ -352,4 +352,20 @@ TEST(GomocupBrain, Swap2BoardAnswersSwapOrItsStones) {
   EXPECT_EQ((std::vector<std::string>{"OK", "SWAP"}), Talk("START 15\nSWAP2BOARD\n6,7\n0,0\n7,7\n0,14\n8,7\nDONE\n"));
 }
 
+// However short the turn, the strong search keeps half of it to search (a
+// margin that ate the whole of a 20 ms turn left it one millisecond); a long
+// turn keeps its margin of an eighth and 30 ms, and no new iteration starts
+// after half the hard limit.
+TEST(StrongTurnLimits, ShortTurnsStillSearch) {
+  struct Case {
+    int budget, hard, soft;
+  };
+  const Case cases[] = {{1, 1, 1}, {20, 10, 5}, {35, 17, 8}, {50, 25, 12}, {100, 58, 29}, {2000, 1720, 860}};
+  for (const Case& c : cases) {
+    const ZQ::SearchLimits limits = ZQ::StrongTurnLimits(c.budget);
+    EXPECT_EQ(c.hard, limits.nHardMs) << c.budget;
+    EXPECT_EQ(c.soft, limits.nSoftMs) << c.budget;
+  }
+}
+
 }  // namespace

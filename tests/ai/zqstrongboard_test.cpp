@@ -3,11 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "ai/zqrenju.h"
+#include "tests/ai/zqaitestboard.h"
+
 namespace {
+
+// The lists of threat cells hold exactly the empty cells of each threat,
+// the strongest first.
+void ExpectListsMatchCells(const ZQ::StrongBoard& board) {
+  for (int stone = 0; stone < 2; ++stone) {
+    for (int least = ZQ::ThreatThree; least < ZQ::kCellThreats; ++least) {
+      std::vector<int> listed(ZQ_MAX_CELL_NUM);
+      listed.resize(board.ThreatCells(stone, static_cast<ZQ::CellThreat>(least), listed.data()));
+      EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end(), [&](int a, int b) {
+        return board.Threat(stone, a) > board.Threat(stone, b);
+      }));
+      std::vector<int> scanned;
+      for (int i = 0; i < board.CellCount(); ++i) {
+        const int cell = board.Cells()[i];
+        if (board.IsEmpty(cell) && board.Threat(stone, cell) >= least) scanned.push_back(cell);
+      }
+      std::sort(listed.begin(), listed.end());
+      ASSERT_EQ(scanned, listed) << "stone " << stone << " threat " << least;
+    }
+  }
+}
 
 // Everything the search reads of a board, cell by cell.
 void ExpectSameState(const ZQ::StrongBoard& a, const ZQ::StrongBoard& b) {
@@ -26,6 +51,7 @@ void ExpectSameState(const ZQ::StrongBoard& a, const ZQ::StrongBoard& b) {
   for (int threat = ZQ::ThreatNone; threat < ZQ::kCellThreats; ++threat) {
     EXPECT_EQ(a.CountAtLeast(0, static_cast<ZQ::CellThreat>(threat)), b.CountAtLeast(0, static_cast<ZQ::CellThreat>(threat)));
   }
+  ExpectListsMatchCells(a);
 }
 
 class StrongBoardRule : public ::testing::TestWithParam<int> {};
@@ -89,6 +115,26 @@ TEST_P(StrongBoardRule, ThreatIfBlockedIsTheThreatAfterTheBlock) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, StrongBoardRule,
                          ::testing::Values(ZQ::RuleFreestyle, ZQ::RuleExactFive, ZQ::RuleRenju, ZQ::RuleCaro));
+
+// Under renju a black shape that looks like two threes but that the referee
+// allows holds one true three: black may play it, and it counts as the
+// three it is, for the threat searches and the evaluation alike. Here the
+// diagonal's "three" can only grow into an overline.
+TEST(StrongBoardRenju, ALegalLookalikeOfTwoThreesIsAThree) {
+  const ZQTest::Board position = ZQTest::MakeBoard(
+      {{5, 10, 0}, {8, 10, 0}, {7, 8, 0}, {8, 8, 0}, {10, 5, 0}, {6, 10, 1}});
+  ZQ::RenjuReferee referee;
+  referee.Load(position.data(), ZQ_GRID_NUM);
+  ASSERT_FALSE(referee.IsForbidden(7 * ZQ_GRID_NUM + 8, 0));
+  ZQ::StrongBoard freestyle, renju;
+  freestyle.Reset(ZQ_GRID_NUM, ZQ::RuleFreestyle, 0);
+  freestyle.Load(position.data());
+  ASSERT_EQ(ZQ::ThreatDoubleThree, freestyle.Threat(0, freestyle.Cell(8, 7)));
+  renju.Reset(ZQ_GRID_NUM, ZQ::RuleRenju, 0);
+  renju.Load(position.data());
+  EXPECT_TRUE(renju.IsLegal(renju.Cell(8, 7), 0));
+  EXPECT_EQ(ZQ::ThreatThree, renju.Threat(0, renju.Cell(8, 7)));
+}
 
 struct PatternCase {
   const char* line;  // eleven cells around the middle: . empty, o own, x the opponent's, # off the board

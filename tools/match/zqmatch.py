@@ -218,8 +218,9 @@ def play_game(args, opening, first_is_black, log):
     spent = [0.0, 0.0]
     played = []  # (x, y, colour) in order
     try:
+        told_turn = [args.turn, args.turn if args.turn2 is None else args.turn2]
         for index, brain in enumerate(brains):
-            for key, value in (("timeout_turn", args.turn), ("timeout_match", args.match),
+            for key, value in (("timeout_turn", told_turn[index]), ("timeout_match", args.match),
                                ("max_memory", args.memory), ("rule", args.rule)):
                 brain.send("INFO %s %d" % (key, value))
             brain.send("START %d" % args.size)
@@ -360,6 +361,8 @@ def main():
     parser.add_argument("--size", type=int, default=15)
     parser.add_argument("--rule", type=int, default=0, help="0 freestyle, 1 exactly five, 4 renju, 8 caro")
     parser.add_argument("--turn", type=int, default=1000, help="timeout_turn in ms (default 1000)")
+    parser.add_argument("--turn2", type=int, help="timeout_turn told to brain two, for a brain that overruns "
+                        "what it is told; the referee still holds it to --turn (default: --turn)")
     parser.add_argument("--match", type=int, default=0, help="timeout_match in ms, 0 for none")
     parser.add_argument("--memory", type=int, default=350 << 20, help="max_memory in bytes")
     parser.add_argument("--tolerance", type=int, default=100, help="ms a move may overrun (default 100)")
