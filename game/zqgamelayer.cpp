@@ -330,7 +330,8 @@ int GameLayer::NewGame() {
   m_nLevel = ChosenLevel();
   const int rule = ChosenRule();
   m_nRule = kGameRules[rule];
-  if (m_nLevel != kLevelClassic && !m_pStrongSearch) m_pStrongSearch = new StrongSearch(ZQ_GRID_NUM, kStrongTableBytes);
+  if (m_nLevel != kLevelClassic && !m_pStrongSearch)
+    m_pStrongSearch = new StrongSearch(ZQ_GRID_NUM, kStrongTableBytes);
   SetOpponentsRule();
   if (!PlayerIsFirst()) {
     // The computer opens near the centre, without asking the engine.
