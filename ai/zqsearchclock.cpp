@@ -1,9 +1,22 @@
 #include "ai/zqsearchclock.h"
 
+#include <chrono>
+
 namespace ZQ {
 
-void SearchClock::Start(int softMs, int hardMs, long long maxNodes, const std::atomic<bool>* stop) {
-  m_Start = std::chrono::steady_clock::now();
+namespace {
+
+long long SteadyMs() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+}  // namespace
+
+void SearchClock::Start(int softMs, int hardMs, long long maxNodes, const std::atomic<bool>* stop,
+                        SearchTimeSource now) {
+  m_pNow = now ? now : SteadyMs;
+  m_nStartMs = m_pNow();
   m_nSoftMs = softMs;
   m_nHardMs = hardMs;
   m_nMaxNodes = maxNodes;
@@ -16,10 +29,7 @@ void SearchClock::Start(int softMs, int hardMs, long long maxNodes, const std::a
   m_bCapped = false;
 }
 
-int SearchClock::ElapsedMs() const {
-  const auto elapsed = std::chrono::steady_clock::now() - m_Start;
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
+int SearchClock::ElapsedMs() const { return static_cast<int>(m_pNow() - m_nStartMs); }
 
 bool SearchClock::Expired() {
   ++m_nNodes;

@@ -5,15 +5,19 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 
 namespace ZQ {
+
+// Milliseconds from a fixed point. The steady clock by default; a test gives
+// one of its own to move a search's time as it pleases.
+using SearchTimeSource = long long (*)();
 
 class SearchClock {
  public:
   // Starts the clock now. A limit of 0 is no limit; stop may be raised by
-  // another thread at any time.
-  void Start(int softMs, int hardMs, long long maxNodes, const std::atomic<bool>* stop);
+  // another thread at any time; now null reads the steady clock.
+  void Start(int softMs, int hardMs, long long maxNodes, const std::atomic<bool>* stop,
+             SearchTimeSource now = nullptr);
 
   // Counts one node; true once the hard deadline, the node budget or the stop
   // flag says the search must unwind. Stays true until the next Start.
@@ -48,7 +52,8 @@ class SearchClock {
   // last check.
   static constexpr int kHardMarginMs = 3;
 
-  std::chrono::steady_clock::time_point m_Start;
+  SearchTimeSource m_pNow = nullptr;
+  long long m_nStartMs = 0;
   int m_nSoftMs = 0;
   int m_nHardMs = 0;
   long long m_nMaxNodes = 0;

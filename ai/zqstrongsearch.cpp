@@ -122,11 +122,13 @@ SearchReport StrongSearch::Think(const unsigned char* board, const SearchLimits&
 SearchReport StrongSearch::ThinkAlone(const unsigned char* board, const SearchLimits& limits) {
   // Step 1. The position, the clock, and what earlier searches taught.
   SearchReport report;
-  m_Clock.Start(limits.nSoftMs, limits.nHardMs, limits.nMaxNodes, limits.pStop);
+  m_Clock.Start(limits.nSoftMs, limits.nHardMs, limits.nMaxNodes, limits.pStop, limits.pNow);
   m_Board.Reset(m_nGridNum, m_nRule, m_nBlackStone);
   m_Board.Load(board);
   m_bAborted = false;
   m_bFullWidth = false;
+  m_bPlain = limits.kind == SearchKind::PlainAlphaBeta;
+  m_bPrune = limits.kind == SearchKind::Full;
   for (auto& side : m_History) {
     for (int& score : side) score /= 2;
   }
@@ -197,7 +199,7 @@ void StrongSearch::Deepen(const SearchLimits& limits, SearchReport* report) {
   for (int depth = 1 + m_nDepthOffset; depth <= maxDepth; ++depth) {
     // A window around the last iteration's value, searched again in full
     // when the value falls outside it.
-    const bool aspire = depth >= kAspirationDepth && std::abs(previous) < kStrongProvenValue;
+    const bool aspire = m_bPrune && depth >= kAspirationDepth && std::abs(previous) < kStrongProvenValue;
     int cell = -1, value = 0;
     bool completed = SearchRoot(depth, aspire ? previous - kAspiration : -kInfinity,
                                 aspire ? previous + kAspiration : kInfinity, &cell, &value);
@@ -270,8 +272,8 @@ bool StrongSearch::SearchRoot(int depth, int alpha, int beta, int* bestCell, int
   for (int i = 0; i < count && alpha < beta; ++i) {
     const int cell = m_Moves[0][i].cell;
     m_Board.Play(cell, 0);
-    int value = i == 0 ? alpha : -Search(depth - 1, -alpha - 1, -alpha, 1);
-    if (i == 0 || (value > alpha && value < beta && !m_bAborted)) value = -Search(depth - 1, -beta, -alpha, 1);
+    int value = i == 0 || m_bPlain ? alpha : -Search(depth - 1, -alpha - 1, -alpha, 1);
+    if (i == 0 || m_bPlain || (value > alpha && value < beta && !m_bAborted)) value = -Search(depth - 1, -beta, -alpha, 1);
     m_Board.Undo();
     if (m_bAborted) return false;
     if (value > alpha) {
@@ -317,7 +319,7 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
   StrongEntry entry{};
   const bool hit = board.Moves() > 0 && m_pTable->Probe(board.Key(), &entry);
   const int tableMove = hit ? entry.move : -1;
-  if (hit && entry.depth >= depth && beta - alpha == 1) {
+  if (hit && entry.depth >= depth && beta - alpha == 1 && !m_bPlain) {
     const int value = FromTable(entry.value, ply);
     const TableBound bound = entry.Bound();
     if (bound == BoundExact || (bound == BoundLower && value >= beta) || (bound == BoundUpper && value <= alpha))
@@ -329,7 +331,7 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
   // search kNullReduction plies shallower. Only when the opponent has no
   // four to make: a pass then cannot walk into a forced loss the shallower
   // search would miss. Never two passes in a row.
-  if (forced < 0 && !m_bPassed[ply] && depth >= 3 && beta - alpha == 1 && std::abs(beta) < kStrongProvenValue &&
+  if (m_bPrune && forced < 0 && !m_bPassed[ply] && depth >= 3 && beta - alpha == 1 && std::abs(beta) < kStrongProvenValue &&
       board.CountAtLeast(opponent, ThreatFour) == 0 && board.Evaluate(stone) >= beta) {
     board.Pass();
     m_bPassed[ply + 1] = true;
@@ -360,10 +362,10 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
     const bool quiet = board.Threat(stone, cell) < ThreatThree && board.Threat(opponent, cell) < ThreatThree;
     board.Play(cell, stone);
     int value;
-    if (i == 0) {
+    if (i == 0 || m_bPlain) {
       value = -Search(nextDepth, -beta, -alpha, ply + 1);
     } else {
-      const int reduction = quiet && i >= 3 && depth >= 3 ? 1 : 0;
+      const int reduction = quiet && i >= 3 && depth >= 3 && m_bPrune ? 1 : 0;
       value = -Search(nextDepth - reduction, -alpha - 1, -alpha, ply + 1);
       if (value > alpha && reduction) value = -Search(nextDepth, -alpha - 1, -alpha, ply + 1);
       if (value > alpha && value < beta) value = -Search(nextDepth, -beta, -alpha, ply + 1);

@@ -20,6 +20,12 @@ namespace ZQ {
 constexpr int kStrongWinValue = 30000;     // a five on the board (mate scores are kStrongWinValue - ply)
 constexpr int kStrongProvenValue = 29000;  // |value| >= this: a forced win/loss was proven
 
+// How much of the search runs, for tests: all of it; all but the reductions
+// (and any other cut that alpha-beta itself would not make); or, as the
+// reference for both, plain alpha-beta: every move in full with the full
+// window, no value taken from the table.
+enum class SearchKind { Full, Unreduced, PlainAlphaBeta };
+
 struct SearchLimits {
   int nSoftMs = 0;          // after this no new iteration starts (0: none)
   int nHardMs = 0;          // never returns later than this (0: none)
@@ -29,6 +35,8 @@ struct SearchLimits {
   // few ms. One flag a think: a raise meant for one think can never reach
   // the next.
   const std::atomic<bool>* pStop = nullptr;
+  SearchTimeSource pNow = nullptr;  // null: the steady clock
+  SearchKind kind = SearchKind::Full;
 };
 
 struct SearchReport {
@@ -87,6 +95,8 @@ class StrongSearch {
   ThreatSearch m_Threats;
   bool m_bAborted;
   bool m_bFullWidth;  // every move at every node, with no cap and no root move cut
+  bool m_bPlain = false;  // SearchKind::PlainAlphaBeta
+  bool m_bPrune = true;   // SearchKind::Full: reductions, the pass, the root's window
   int m_Killers[kMaxPly][2];
   bool m_bPassed[kMaxPly + 1] = {};  // whether the move that led to a ply was a pass
   int m_History[2][StrongBoard::kMaxCells];

@@ -4,24 +4,33 @@
 #include <GLFW/glfw3.h>
 
 #include "app/zqwindowshell.h"
+#include "core/zqstartupprofile.h"
 
 namespace ZQ {
 
+namespace {
+
+void DrawBareFrame(GLFWwindow* window, int first) {
+  StartupPhase phase(first ? "first frame" : "");
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glfwSwapBuffers(window);
+}
+
+}  // namespace
+
 int RunBareWindow() {
-  if (!glfwInit()) return 1;
+  if (!StartWindowSystem()) return 1;
   GLFWwindow* window = CreateContextWindow(800, 600, "bare window");
   if (!window) {
     glfwTerminate();
     return 1;
   }
-  glfwMakeContextCurrent(window);
-  const int ready = glewInit() == GLEW_OK;
+  const int ready = LoadGLEntryPoints(window);
   if (ready) {
-    glfwShowWindow(window);
-    while (!glfwWindowShouldClose(window)) {
-      glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      glfwSwapBuffers(window);
+    ShowWindow(window);
+    for (int first = 1; !glfwWindowShouldClose(window); first = 0) {
+      DrawBareFrame(window, first);
       glfwWaitEvents();
     }
   }

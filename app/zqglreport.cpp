@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "core/zqdiag.h"
+#include "core/zqstartupprofile.h"
 
 namespace ZQ {
 
@@ -21,6 +22,7 @@ void PrintDriverString(const wchar_t* format, GLenum name) {
 }  // namespace
 
 int ReportGLVersion() {
+  StartupPhase phase("GL report");
   const VersionFlag versions[] = {
       {&__GLEW_VERSION_1_1, L"OpenGL 1.1 supported.\n"},
       {&__GLEW_VERSION_1_2, L"OpenGL 1.2 supported.\n"},

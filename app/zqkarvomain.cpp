@@ -7,6 +7,7 @@
 #include "core/zqconfiginfo.h"
 #include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
+#include "core/zqstartupprofile.h"
 #include "game/zqgamelayer.h"
 #include "gfx/zqresourcemanager.h"
 #include "screens/zquilayer.h"
@@ -65,6 +66,16 @@ int KarvoMain::Init(int width, int height) {
   // them, so one that cannot ends start-up; an installed game plays on with
   // the defaults (a read-only home must not keep anyone from a game). Load
   // has said why.
+  if (!LoadSettings()) return 0;
+  // Step 3. The layers.
+  if (!InitLayer(m_pGameLayer, "game layer")) return 0;
+  if (!InitLayer(m_pUILayer, "UI layer")) return 0;
+  OnSize(width, height);
+  return 1;
+}
+
+int KarvoMain::LoadSettings() {
+  StartupPhase phase("settings");
   if (m_pConfig->Load(kConfigPath)) {
     m_bSaveSettings = 1;
   } else if (InstalledLayout()) {
@@ -78,11 +89,12 @@ int KarvoMain::Init(int width, int height) {
   m_nLevelRead = m_pConfig->m_nLevel;
   m_pConfig->LoadRule(kRulePath);
   m_nRuleRead = m_pConfig->m_nRule;
-  // Step 3. The layers.
-  if (!m_pGameLayer->Init()) return 0;
-  if (!m_pUILayer->Init()) return 0;
-  OnSize(width, height);
   return 1;
+}
+
+int KarvoMain::InitLayer(BaseLayer* layer, const char* name) {
+  StartupPhase phase(name);
+  return layer->Init();
 }
 
 int KarvoMain::Shutdown() {

@@ -71,6 +71,10 @@ class KarvoMain : public Singleton<KarvoMain> {
   void ReplaceLayers(BaseLayer* gameLayer, BaseLayer* uiLayer);
 
  private:
+  // Reads the settings and the level: 0 when start-up must end.
+  int LoadSettings();
+  // The layer's Init, timed for the start-up profile.
+  static int InitLayer(BaseLayer* layer, const char* name);
   // Stores the client size and places the scene's viewport in it.
   void StoreSize(int width, int height);
   void RouteMove(float x, float y);

@@ -5,8 +5,11 @@
 
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
+#include "core/zqstartupprofile.h"
 #include "core/zqstudio.h"
 #include "core/zqtranslate.h"
+#include "gfx/zqpicturepreloader.h"
+#include "gfx/zqsheetlayout.h"
 
 namespace {
 
@@ -48,11 +51,19 @@ int HandleCommandLine(int argc, char** argv, int* status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ZQ::OpenStartupProfile();
   std::setlocale(LC_ALL, "");
   int status = 0;
   if (HandleCommandLine(argc, argv, &status)) return status;
-  if (!ZQ::SettleDataPaths()) return 1;
-  // Without its catalogues the game still plays, in the texts it was written in.
-  ZQ::BindTranslations(ZQ::LocaleFolder());
-  return ZQ::RunWindowShell();
+  {
+    ZQ::StartupPhase phase("paths and catalogue");
+    if (!ZQ::SettleDataPaths()) return 1;
+    // Without its catalogues the game still plays, in the texts it was written in.
+    ZQ::BindTranslations(ZQ::LocaleFolder());
+  }
+  // The start-up pictures decode on a worker while the window is being made.
+  ZQ::PicturePreloader preloader({ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile});
+  status = ZQ::RunWindowShell();
+  ZQ::CloseStartupProfile();
+  return status;
 }

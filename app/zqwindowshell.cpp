@@ -16,6 +16,7 @@
 
 #include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
+#include "core/zqstartupprofile.h"
 #include "app/zqglreport.h"
 #include "app/zqkarvomain.h"
 #include "app/zqshellhooks.h"
@@ -44,6 +45,10 @@ const int kMinimumWidth = 640;
 const int kMinimumHeight = 480;
 const auto kFramePeriod = std::chrono::milliseconds(100);
 const wchar_t kIconFile[] = L"ZQKarvoEx.ico";
+// The icon's pages up to the task bar's sizes go with the window; the larger
+// ones, which only switchers and docks show, follow the first frame.
+const int kFirstIconSide = 48;
+const int kAnyIconSide = 1 << 16;
 const char kWindowClass[] = "zqkarvo";
 
 // The shell's process-wide state: the window (which carries its context),
@@ -63,6 +68,8 @@ volatile std::sig_atomic_t g_bTerminate = 0;
 void OnTerminateSignal(int) { g_bTerminate = 1; }
 
 void DrawFrame() {
+  // The first frame ends start-up.
+  StartupPhase phase(g_nFrames == 0 ? "first frame" : "");
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (KarvoMain* app = KarvoMain::GetSingleton()) app->Render();
@@ -114,21 +121,27 @@ std::vector<unsigned char> IconPixels(FIBITMAP* page, int* width, int* height) {
   return pixels;
 }
 
-// Gives the window every page of the icon file in the data folder, if there
-// is one, so that the window manager and the task bar each take the size they
-// show instead of scaling one; without it the default icon stays.
-void SetWindowIcon() {
+// Gives the window the pages of the icon file in the data folder, if there is
+// one, up to largestSide pixels, so that the window manager and the task bar
+// each take the size they show instead of scaling one; without it the
+// default icon stays.
+void SetWindowIcon(int largestSide) {
+  StartupPhase phase(g_nFrames == 0 ? "icon" : "icon, after the first frame");
   const std::string iconFile = ToNativePath(DataPath(kIconFile));
   FIMULTIBITMAP* icon = FreeImage_OpenMultiBitmap(FIF_ICO, iconFile.c_str(), FALSE, TRUE, FALSE, ICO_MAKEALPHA);
   if (!icon) return;
+  // Locking a page decodes it. The pictures' generator writes the pages from
+  // the smallest up, so the first one too large ends the reading.
   std::vector<std::vector<unsigned char>> pages;
   std::vector<GLFWimage> images;
   for (int i = 0; i < FreeImage_GetPageCount(icon); ++i) {
     FIBITMAP* page = FreeImage_LockPage(icon, i);
     if (!page) continue;
+    const int fits = static_cast<int>(FreeImage_GetWidth(page)) <= largestSide;
     GLFWimage image{0, 0, nullptr};
-    pages.push_back(IconPixels(page, &image.width, &image.height));
+    if (fits) pages.push_back(IconPixels(page, &image.width, &image.height));
     FreeImage_UnlockPage(icon, page, FALSE);
+    if (!fits) break;
     if (pages.back().empty()) continue;
     image.pixels = pages.back().data();
     images.push_back(image);
@@ -164,21 +177,20 @@ void InstallCallbacks() {
 // only what the program could not go on without.
 void ReportGlfwError(int, const char* description) { DiagError(L"window system: %s \n", description); }
 
-int InitGLEW() {
-  glfwMakeContextCurrent(g_pWindow);
-  GLenum error = glewInit();
-  if (error == GLEW_OK) return 1;
-  DiagError(L"glewInit error[%08X] \n", static_cast<unsigned>(error));
-  return 0;
-}
-
-// Runs passes until the window is asked to close or a signal comes.
+// Runs passes until the window is asked to close or a signal comes; the
+// icon's larger pages come once the first frame is out.
 void RunMessageLoop() {
+  int iconComplete = 0;
   while (Shell::RunPass()) {
+    if (iconComplete || Shell::FramesDrawn() == 0) continue;
+    SetWindowIcon(kAnyIconSide);
+    iconComplete = 1;
   }
   // The window is going away at the player's request: the counterpart of its
-  // destroy message. A signal is no such request, so no browser opens then.
-  if (!g_bTerminate) OpenStudioPage();
+  // destroy message. A signal is no such request, so no browser opens then;
+  // nor does an installed game ever open one on its own, as a desktop's
+  // games do not (its about box still gives the address).
+  if (!g_bTerminate && !InstalledLayout()) OpenStudioPage();
 }
 
 int ShutdownApplication(KarvoMain* app) {
@@ -195,14 +207,14 @@ namespace Shell {
 
 int OpenWindow(int width, int height) {
   glfwSetErrorCallback(ReportGlfwError);
-  if (!glfwInit()) {
+  if (!StartWindowSystem()) {
     DiagError(L"cannot open a window: no display is available \n");
     return 0;
   }
   g_pWindow = CreateContextWindow(width, height, ToUtf8(L"宇宙第一帅哥登场").c_str());
   if (!g_pWindow) return 0;
   glfwSetWindowSizeLimits(g_pWindow, kMinimumWidth, kMinimumHeight, GLFW_DONT_CARE, GLFW_DONT_CARE);
-  if (!InitGLEW()) return 0;
+  if (!LoadGLEntryPoints(g_pWindow)) return 0;
   InstallCallbacks();
   g_bLeftHeld = false;
   g_nFrames = 0;
@@ -321,7 +333,27 @@ unsigned long NativeWindow() { return glfwGetX11Window(g_pWindow); }
 
 }  // namespace Shell
 
+int StartWindowSystem() {
+  StartupPhase phase("window system");
+  return glfwInit();
+}
+
+int LoadGLEntryPoints(GLFWwindow* window) {
+  StartupPhase phase("GLEW");
+  glfwMakeContextCurrent(window);
+  GLenum error = glewInit();
+  if (error == GLEW_OK) return 1;
+  DiagError(L"glewInit error[%08X] \n", static_cast<unsigned>(error));
+  return 0;
+}
+
+void ShowWindow(GLFWwindow* window) {
+  StartupPhase phase("show window");
+  glfwShowWindow(window);
+}
+
 GLFWwindow* CreateContextWindow(int width, int height, const char* title) {
+  StartupPhase phase("window and context");
   glfwDefaultWindowHints();
   // Docks and task bars group windows and match them to the menu entry
   // (StartupWMClass) by the X class: a plain name, not the caption.
@@ -348,8 +380,12 @@ int RunWindowShell() {
     glfwTerminate();
     return 1;
   }
-  SetWindowIcon();
-  auto* app = new KarvoMain;
+  SetWindowIcon(kFirstIconSide);
+  KarvoMain* app = nullptr;
+  {
+    StartupPhase phase("application object");
+    app = new KarvoMain;
+  }
   if (!app->Init(kClientWidth, kClientHeight)) {
     ShutdownApplication(app);
     return 1;
@@ -363,7 +399,7 @@ int RunWindowShell() {
   std::signal(SIGTERM, OnTerminateSignal);
   std::signal(SIGINT, OnTerminateSignal);
   std::signal(SIGHUP, OnTerminateSignal);
-  glfwShowWindow(g_pWindow);
+  ShowWindow(g_pWindow);
   RunMessageLoop();
   return ShutdownApplication(app);
 }

@@ -9,6 +9,16 @@ struct GLFWwindow;
 
 namespace ZQ {
 
+// glfwInit. 1, or 0 when no display can be reached.
+int StartWindowSystem();
+
+// Makes the window's context current and loads the GL entry points through
+// GLEW. 1, or 0 with GLEW's error on standard error.
+int LoadGLEntryPoints(GLFWwindow* window);
+
+// Maps the window: from here on it is on the screen.
+void ShowWindow(GLFWwindow* window);
+
 // A hidden, resizable window with the game's OpenGL context: double-buffered,
 // 8-8-8-8 colour, 16 depth bits, 1 stencil bit, compatibility (fixed
 // function). GLFW must be initialised; null when the window cannot be made.

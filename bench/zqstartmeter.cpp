@@ -1,7 +1,7 @@
 // zqstartmeter: starts a program on the X display and measures it from outside,
 // the way a player meets it.
 //
-//   zqstartmeter [--pixel X Y RRGGBB] [--rest SECONDS] -- PROGRAM [ARGUMENT...]
+//   zqstartmeter [--pixel X Y RRGGBB] [--rest SECONDS] [--profile FILE] -- PROGRAM [ARGUMENT...]
 //   zqstartmeter --probe X Y [--settle SECONDS] -- PROGRAM [ARGUMENT...]
 //
 // Prints one line of figures:
@@ -11,6 +11,10 @@
 //   cpu_pct   the share of one core the program used over --rest seconds
 //             (default 10), one second after start_ms (from /proc/PID/stat);
 //   hwm_kib   its peak resident memory at the end (VmHWM of /proc/PID/status).
+// --profile FILE has the program write its start-up phases to FILE (see
+// core/zqstartupprofile.h), with the same zero as start_ms, and adds the
+// meter's own sightings to it: "seen: window mapped" and, with --pixel,
+// "seen: pixel drawn", each from exec.
 // --probe prints instead the colour of pixel (X, Y) once the program has run
 // for --settle seconds (default 2): what --pixel is to wait for.
 // The program then gets SIGTERM and the meter waits for it to end.
@@ -41,12 +45,13 @@ struct Options {
   unsigned long colour = 0;
   double rest = 10.0;
   double settle = 2.0;
+  const char* profile = nullptr;
   char** program = nullptr;
 };
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: zqstartmeter [--pixel X Y RRGGBB] [--rest SECONDS] -- PROGRAM [ARGUMENT...]\n"
+               "usage: zqstartmeter [--pixel X Y RRGGBB] [--rest SECONDS] [--profile FILE] -- PROGRAM [ARGUMENT...]\n"
                "       zqstartmeter --probe X Y [--settle SECONDS] -- PROGRAM [ARGUMENT...]\n");
   return 2;
 }
@@ -66,6 +71,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
       if (options->pixel) options->colour = std::strtoul(argv[++i], nullptr, 16);
     } else if (option == "--rest" && left >= 1) {
       options->rest = std::atof(argv[++i]);
+    } else if (option == "--profile" && left >= 1) {
+      options->profile = argv[++i];
     } else if (option == "--settle" && left >= 1) {
       options->settle = std::atof(argv[++i]);
     } else {
@@ -85,6 +92,22 @@ double MillisecondsSince(Clock::time_point start) {
 bool Ended(pid_t child) {
   int status;
   return waitpid(child, &status, WNOHANG) == child;
+}
+
+// The program learns where to write its phases and when it was started.
+void AskForProfile(const char* file, Clock::time_point start) {
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch());
+  setenv("ZQ_STARTUP_PROFILE", file, 1);
+  setenv("ZQ_STARTUP_T0", std::to_string(nanoseconds.count()).c_str(), 1);
+}
+
+// A sighting of the meter's own, as a phase from exec.
+void AddToProfile(const char* file, const char* name, double milliseconds) {
+  if (!file) return;
+  if (std::FILE* profile = std::fopen(file, "a")) {
+    std::fprintf(profile, "0.000 %.3f %s\n", milliseconds, name);
+    std::fclose(profile);
+  }
 }
 
 pid_t Start(char** program) {
@@ -195,12 +218,14 @@ int main(int argc, char** argv) {
 
   // Step 1. Start the program and wait for its window.
   const Clock::time_point start = Clock::now();
+  if (options.profile) AskForProfile(options.profile, start);
   const pid_t child = Start(options.program);
   const Window window = WaitForMap(display, child);
   if (!window) {
     std::fprintf(stderr, "zqstartmeter: %s showed no window\n", options.program[0]);
     return Finish(child, 1);
   }
+  AddToProfile(options.profile, "seen: window mapped", MillisecondsSince(start));
 
   // Step 2. The colour a later run is to wait for.
   if (options.probe) {
@@ -217,6 +242,7 @@ int main(int argc, char** argv) {
     return Finish(child, 1);
   }
   const double startMs = MillisecondsSince(start);
+  if (options.pixel) AddToProfile(options.profile, "seen: pixel drawn", startMs);
 
   // Step 4. Work at rest, then the peak memory of the whole run.
   Sleep(1.0);

@@ -3,8 +3,8 @@
 
 namespace ZQ {
 
-// The studio's web address: the end of the window caption, the page opened
-// when the window goes, and the about text.
+// The studio's web address: the end of the window caption, the page a
+// portable game opens when its window goes, and the about text.
 extern const wchar_t kStudioAddress[];
 
 // The program's version, as the build states it once.

@@ -37,6 +37,7 @@ int ChessObject::SetCell(int x, int y) {
   m_fPosY = pos[1];
   BuildAnimations(layer->GetChessTexture());
   m_nFrame = 0;
+  m_pLastDrawn = nullptr;
   // The beat starts now. Left at 0, the last advance would lie ahead of the
   // count once that passes 2^31, and no frame would ever follow.
   m_nLastTick = TickCount();
@@ -71,31 +72,50 @@ void ChessObject::BuildAnimations(uint32_t texture) {
 
 void ChessObject::SetAnimation(const std::wstring& name) { m_sAnimation = name; }
 
-void ChessObject::Render() {
+const std::vector<SpriteFrame>* ChessObject::CurrentFrames() const {
   auto found = m_Animations.find(m_sAnimation);
-  if (found == m_Animations.end() || found->second.empty()) return;
-  const std::vector<SpriteFrame>& frames = found->second;
-  if (!m_bAnimate) {
-    DrawSprite(frames[0]);
-    return;
-  }
-  // The index may stand one past the end since the last advance.
-  if (m_nFrame >= frames.size()) m_nFrame = m_bLoop ? 0 : static_cast<unsigned int>(frames.size() - 1);
-  DrawSprite(frames[m_nFrame]);
-  // Modulo 2^32 and signed, so the wrap of the counter does not stall the beat.
-  const uint32_t now = TickCount();
-  const int32_t elapsed = static_cast<int32_t>(now - m_nLastTick);
-  if (static_cast<float>(elapsed) > m_fFrameTime * 1000) {
-    m_nLastTick = now;
-    ++m_nFrame;
-  }
+  return found == m_Animations.end() || found->second.empty() ? nullptr : &found->second;
 }
 
-int ChessObject::IsAnimating() const {
-  if (!m_bAnimate) return 0;
-  auto found = m_Animations.find(m_sAnimation);
-  return found != m_Animations.end() && found->second.size() > 1;
+bool ChessObject::BeatIsUp(uint32_t now) const {
+  // Modulo 2^32 and signed, so the wrap of the counter does not stall the beat.
+  const int32_t elapsed = static_cast<int32_t>(now - m_nLastTick);
+  return static_cast<float>(elapsed) > m_fFrameTime * 1000;
 }
+
+unsigned int ChessObject::FrameIndex(unsigned int frame, size_t count) const {
+  if (frame < count) return frame;
+  return m_bLoop ? 0 : static_cast<unsigned int>(count - 1);
+}
+
+void ChessObject::Render() {
+  const std::vector<SpriteFrame>* frames = CurrentFrames();
+  if (!frames) return;
+  // The beat moves on before the frame is drawn, so every frame drawn shows
+  // what the time calls for, and no frame drawn in between repeats a picture
+  // that is about to change.
+  unsigned int frame = 0;
+  if (m_bAnimate) {
+    const uint32_t now = TickCount();
+    if (BeatIsUp(now)) {
+      m_nLastTick = now;
+      ++m_nFrame;
+    }
+    m_nFrame = FrameIndex(m_nFrame, frames->size());
+    frame = m_nFrame;
+  }
+  m_pLastDrawn = &(*frames)[frame];
+  DrawSprite(*m_pLastDrawn);
+}
+
+int ChessObject::IsFrameDue() const {
+  const std::vector<SpriteFrame>* frames = CurrentFrames();
+  if (!frames) return 0;
+  unsigned int frame = 0;
+  if (m_bAnimate) frame = FrameIndex(m_nFrame + (BeatIsUp(TickCount()) ? 1 : 0), frames->size());
+  return &(*frames)[frame] != m_pLastDrawn;
+}
+
 
 void ChessObject::DrawSprite(const SpriteFrame& frame) {
   GameLayer* layer = GameLayer::GetSingleton();

@@ -54,15 +54,23 @@ class ChessObject {
   void SetAnimation(const std::wstring& name);
   void SetLoop(int loop) { m_bLoop = loop; }
 
-  // Draws the current frame, then advances it once more than the frame time
-  // has passed since the last advance.
+  // Advances the current frame once more than the frame time has passed
+  // since the last advance, then draws it.
   virtual void Render();
   virtual void DrawSprite(const SpriteFrame& frame);
-  // 1 when the current animation has more than one frame to show in turn.
-  int IsAnimating() const;
+  // 1 when Render would now draw another picture than it drew last: the
+  // beat has moved on, or the animation or cell has changed since.
+  int IsFrameDue() const;
 
  private:
   void BuildAnimations(uint32_t texture);
+  // The current animation's frames; null when it has none.
+  const std::vector<SpriteFrame>* CurrentFrames() const;
+  // Whether more than the frame time has passed since the last advance at now.
+  bool BeatIsUp(uint32_t now) const;
+  // frame brought into the count frames: past the end it starts again when
+  // looping and stays on the last one otherwise.
+  unsigned int FrameIndex(unsigned int frame, size_t count) const;
 
   int m_nState;
   int m_nCellX = 0;
@@ -77,6 +85,7 @@ class ChessObject {
   unsigned int m_nFrame = 0;
   float m_fFrameTime = 0.2f;  // seconds per frame
   uint32_t m_nLastTick = 0;   // TickCount() of the last advance
+  const SpriteFrame* m_pLastDrawn = nullptr;  // what Render drew last; null since a placing
 };
 
 // The stones of one colour that are not on the board, first in, first out.

@@ -35,6 +35,9 @@ const wchar_t kResigned[] = ZQ_MSGID(L"唉,还没完就不奋斗一下?");
 const wchar_t kTitleForbidden[] = ZQ_MSGID(L"此路不通");
 // TRANSLATORS: a click on one of black's forbidden points under renju, refused.
 const wchar_t kForbiddenMove[] = ZQ_MSGID(L"这里是黑棋的禁手:三三、四四、长连都不许下哦,换个地方吧~!");
+const wchar_t kTitleDrawOffer[] = ZQ_MSGID(L"你要和棋吗?");
+const wchar_t kDrawAccepted[] = ZQ_MSGID(L"好吧,这盘就算和棋~!");
+const wchar_t kDrawDeclined[] = ZQ_MSGID(L"想得美,接着下吧!");
 
 // The strong search's table: enough for a whole game's thinking, and the
 // largest part of the game's memory at a strong level.
@@ -57,15 +60,19 @@ int LevelThreads(int level) {
   return level == kLevelMaster ? std::max(static_cast<int>(std::thread::hardware_concurrency()), 1) : 1;
 }
 
-// The thinking sign: a stone of the computer's, this size, below and right
-// of the pointer's tip (clear of the pointer sprite), its opacity swinging
-// softly between the two bounds once a period.
-const float kSignSize = 0.03f;
-const float kSignOffsetX = 0.03f;
-const float kSignOffsetY = -0.07f;
-const float kSignLeastAlpha = 0.35f;
-const float kSignMostAlpha = 0.95f;
-const uint32_t kSignPeriodMs = 1200;
+// The thinking sign: a stone of the computer's, centred this far below and
+// right of the pointer's tip (clear of the pointer sprite), ringed by dots
+// of the last-move mark's red, one of them bright and the ones behind it
+// fading, stepping round once a period: a busy sign at a glance, which no
+// stone on the board resembles.
+const float kSignStone = 0.044f;
+const float kSignOffsetX = 0.082f;
+const float kSignOffsetY = -0.088f;
+const float kSignRing = 0.038f;  // from the stone's centre to the dots'
+const float kSignDot = 0.044f;   // the mark sprite's square: its dot is about a third of it
+const int kSignDots = 8;
+const uint32_t kSignStepMs = 100;
+const float kSignTrail[kSignDots] = {1.0f, 0.75f, 0.55f, 0.4f, 0.3f, 0.3f, 0.3f, 0.3f};
 // A think shorter than this shows no sign at all.
 const uint32_t kSignDelayMs = 150;
 
@@ -97,8 +104,9 @@ class SilentView : public GameView {
   void OnStartCaption(const wchar_t*) override {}
   void OnGameDecided(const wchar_t*, const wchar_t*) override {}
   void OnClickAfterEnd(const wchar_t*) override {}
-  void OnMoveRefused(const wchar_t*, const wchar_t*) override {}
-  void OnRuleShown(const wchar_t*) override {}
+  void OnNotice(const wchar_t*, const wchar_t*) override {}
+  void OnTurnCommands(int, int) override {}
+  void OnStatus(const GameStatus&) override {}
 };
 
 SilentView g_SilentView;
@@ -254,7 +262,14 @@ int GameLayer::PlaceStone(int x, int y, int pool) {
   ChessObject* stone = nullptr;
   if (!TakeStone(x, y, pool, &stone)) return 0;
   Entry(static_cast<size_t>(index)) = stone;
+  m_MoveOrder.push_back(index);
   return 1;
+}
+
+void GameLayer::RemoveStone(int index) {
+  ChessObject*& stone = Entry(static_cast<size_t>(index));
+  RecycleStone(stone);
+  stone = nullptr;
 }
 
 int GameLayer::RecycleStone(ChessObject* o) {
@@ -279,7 +294,10 @@ void GameLayer::ClearBoard() {
     RecycleStone(stone);
     stone = nullptr;
   }
+  m_MoveOrder.clear();
 }
+
+int GameLayer::LastMove() const { return m_MoveOrder.empty() ? -1 : m_MoveOrder.back(); }
 
 int GameLayer::MarkStone(int x, int y, const std::wstring& name, int loop) {
   ChessObject* stone = Entry(static_cast<size_t>(CellIndex(x, y)));
@@ -328,8 +346,8 @@ int GameLayer::NewGame() {
   // A layer whose start-up stopped early has no opponent to reset.
   if (m_pOpponent) m_pOpponent->NewGame();
   m_nLevel = ChosenLevel();
-  const int rule = ChosenRule();
-  m_nRule = kGameRules[rule];
+  m_nRuleChoice = ChosenRule();
+  m_nRule = kGameRules[m_nRuleChoice];
   if (m_nLevel != kLevelClassic && !m_pStrongSearch)
     m_pStrongSearch = new StrongSearch(ZQ_GRID_NUM, kStrongTableBytes);
   SetOpponentsRule();
@@ -341,9 +359,10 @@ int GameLayer::NewGame() {
   }
   SetGameOver(0);
   SetPlaying(1);
+  m_bComputerWon = 0;
   m_pView->OnStartCaption(kCaptionResign);
-  m_pView->OnRuleShown(m_nRule == RuleFreestyle ? nullptr : kRuleNames[rule]);
-  FindForbiddenPoints();
+  m_pView->OnStatus(GameStatus{1, m_nLevel, m_nRuleChoice});
+  SettleTurn();
   return 1;
 }
 
@@ -372,6 +391,7 @@ int GameLayer::Resign() {
   m_Forbidden.Clear();
   m_pView->OnGameDecided(kTitleResigned, kResigned);
   m_pView->OnStartCaption(kCaptionEnd);
+  TellCommands();
   return 1;
 }
 
@@ -382,8 +402,68 @@ int GameLayer::EndGame() {
   SetPlaying(0);
   m_Forbidden.Clear();
   m_pView->OnStartCaption(kCaptionStart);
-  m_pView->OnRuleShown(nullptr);
+  m_pView->OnStatus(GameStatus{0, m_nLevel, m_nRuleChoice});
+  TellCommands();
   return 1;
+}
+
+int GameLayer::HasPlayerMove() const {
+  const int playerState = PlayerIsWhite() ? kWhite : kBlack;
+  return std::any_of(m_MoveOrder.begin(), m_MoveOrder.end(),
+                     [&](int index) { return m_ShowingList[index]->GetState() == playerState; });
+}
+
+int GameLayer::CanTakeBack() const {
+  if (!m_bPlaying || IsThinking()) return 0;
+  if (m_bGameOver && !m_bComputerWon) return 0;
+  return HasPlayerMove();
+}
+
+int GameLayer::TakeBack() {
+  if (!CanTakeBack()) return 0;
+  // The computer's stones back to the player's last one, and that one too.
+  const int playerState = PlayerIsWhite() ? kWhite : kBlack;
+  bool players = false;
+  while (!players) {
+    const int index = m_MoveOrder.back();
+    m_MoveOrder.pop_back();
+    players = m_ShowingList[index]->GetState() == playerState;
+    RemoveStone(index);
+  }
+  // A won game runs again, and the classic engine forgets that it had won.
+  if (m_pOpponent) m_pOpponent->NewGame();
+  if (m_bGameOver) {
+    SetGameOver(0);
+    m_bComputerWon = 0;
+    m_pView->OnStartCaption(kCaptionResign);
+  }
+  SettleTurn();
+  return 1;
+}
+
+int GameLayer::CanOfferDraw() const { return m_bPlaying && !m_bGameOver && !IsThinking(); }
+
+int GameLayer::OfferDraw() {
+  if (!CanOfferDraw()) return 0;
+  std::vector<uint8_t> board;
+  BuildBoard(board);
+  if (m_DrawJudge.Accepts(board, m_nRule, BlackStone())) {
+    // A drawn game: nothing burns, and it is left as any ended game.
+    SetGameOver(1);
+    m_pView->OnGameDecided(kTitleDrawOffer, kDrawAccepted);
+    m_pView->OnStartCaption(kCaptionEnd);
+  } else {
+    m_pView->OnNotice(kTitleDrawOffer, kDrawDeclined);
+  }
+  SettleTurn();
+  return 1;
+}
+
+void GameLayer::TellCommands() { m_pView->OnTurnCommands(CanTakeBack(), CanOfferDraw()); }
+
+void GameLayer::SettleTurn() {
+  FindForbiddenPoints();
+  TellCommands();
 }
 
 int GameLayer::OnMouseUp(uint16_t button) {
@@ -398,7 +478,7 @@ int GameLayer::OnMouseUp(uint16_t button) {
   // The computer's turn is not over until its reply stands.
   if (IsThinking()) return 0;
   if (m_Forbidden.IsForbidden(CellIndex(cell[0], cell[1]))) {
-    m_pView->OnMoveRefused(kTitleForbidden, kForbiddenMove);
+    m_pView->OnNotice(kTitleForbidden, kForbiddenMove);
     return 0;
   }
   // An occupied intersection: neither side moves.
@@ -407,7 +487,7 @@ int GameLayer::OnMouseUp(uint16_t button) {
     ClassicTurn(cell);
   else
     StrongTurn(cell);
-  FindForbiddenPoints();
+  SettleTurn();
   return 0;
 }
 
@@ -449,7 +529,7 @@ int GameLayer::Update() {
     const int replyCell[2] = {reply.x, reply.y};
     EndOfGame(board, replyCell, m_LastClick);
   }
-  FindForbiddenPoints();
+  SettleTurn();
   return 1;
 }
 
@@ -462,6 +542,7 @@ void GameLayer::EndOfGame(const std::vector<uint8_t>& board, const int reply[2],
   const bool computerWon = m_pOpponent->HasFive(board.data(), kComputerStone);
   const bool playerFive = m_pOpponent->HasFive(board.data(), kPlayerStone);
   const bool full = !HasEmptyCell(board);
+  m_bComputerWon = computerWon;
   if (computerWon) {
     MarkStone(reply[0], reply[1], kFireAnimation, 1);
     Decided(kComputerWon);
@@ -553,27 +634,42 @@ int GameLayer::IsAnimating() const {
   if (IsThinking()) return 1;
   if (!m_bPlaying) return 0;
   for (const ChessObject* stone : m_ShowingList) {
-    if (stone && stone->IsAnimating()) return 1;
+    if (stone && stone->IsFrameDue()) return 1;
   }
   return 0;
 }
 
 void GameLayer::DrawStones() {
+  // Everything here lies at depth 0, and what is drawn first stays in front:
+  // the mark goes over the still stones and under the burning one.
+  DrawStonesBurning(true);
+  DrawLastMoveMark();
+  DrawStonesBurning(false);
+}
+
+void GameLayer::DrawStonesBurning(bool burning) {
   for (ChessObject* stone : m_ShowingList) {
-    if (stone) stone->Render();
+    if (stone && (stone->GetAnimation() == kFireAnimation) == burning) stone->Render();
   }
 }
 
 void GameLayer::DrawForbiddenPoints() {
   // On empty intersections only, so no stone lies under a mark; the hover
   // marker, drawn before, stays in front where it is opaque.
-  for (int index : m_Forbidden.Cells()) {
-    const int cell[2] = {index % ZQ_GRID_NUM, index / ZQ_GRID_NUM};
-    float pos[2];
-    float pitch = 0.0f;
-    CellToPos(cell, pos, &pitch);
-    DrawPicture(m_nTextureChess, SpriteSquare(pos, pitch), Sheet::TexCoords(Sheet::kForbiddenMarker));
-  }
+  for (int index : m_Forbidden.Cells()) DrawMark(index, Sheet::kForbiddenMarker);
+}
+
+void GameLayer::DrawLastMoveMark() {
+  const int last = LastMove();
+  if (last >= 0) DrawMark(last, Sheet::kLastMoveMark);
+}
+
+void GameLayer::DrawMark(int index, const Sheet::Pixels& picture) {
+  const int cell[2] = {index % ZQ_GRID_NUM, index / ZQ_GRID_NUM};
+  float pos[2];
+  float pitch = 0.0f;
+  CellToPos(cell, pos, &pitch);
+  DrawPicture(m_nTextureChess, SpriteSquare(pos, pitch), Sheet::TexCoords(picture));
 }
 
 int GameLayer::ShowsThinkingSign() const {
@@ -581,18 +677,25 @@ int GameLayer::ShowsThinkingSign() const {
 }
 
 void GameLayer::DrawThinkingSign(float x, float y) {
-  // Step 1. The opacity, from the tick count: one soft swing per period.
-  const float phase = static_cast<float>(TickCount() % kSignPeriodMs) / kSignPeriodMs;
-  const float swing = 0.5f - 0.5f * std::cos(phase * 2.0f * static_cast<float>(M_PI));
-  const float alpha = kSignLeastAlpha + (kSignMostAlpha - kSignLeastAlpha) * swing;
-
-  // Step 2. The still stone of the computer's colour, in full colour at that opacity.
+  // Step 1. The still stone of the computer's colour, in full colour.
   const int state = ComputerPool() == kBlackPool ? kBlack : kWhite;
-  const float left = x + kSignOffsetX;
-  const float top = y + kSignOffsetY;
-  glColor4f(1.0f, 1.0f, 1.0f, alpha);
-  DrawPicture(m_nTextureChess, Rect{left, top - kSignSize, left + kSignSize, top},
+  const float cx = x + kSignOffsetX;
+  const float cy = y + kSignOffsetY;
+  const float half = kSignStone / 2;
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  DrawPicture(m_nTextureChess, Rect{cx - half, cy - half, cx + half, cy + half},
               Sheet::TexCoords(Sheet::StoneFrame(state, 0)));
+
+  // Step 2. The ring, clockwise from the top: the bright dot moves on one
+  // place a step, the others trail it.
+  const int head = static_cast<int>(TickCount() / kSignStepMs % kSignDots);
+  const Rect dot = Sheet::TexCoords(Sheet::kLastMoveMark);
+  for (int k = 0; k < kSignDots; ++k) {
+    const float angle = static_cast<float>(k) * 2.0f * static_cast<float>(M_PI) / kSignDots;
+    const float dx = cx + kSignRing * std::sin(angle), dy = cy + kSignRing * std::cos(angle);
+    glColor4f(1.0f, 1.0f, 1.0f, kSignTrail[(head - k + kSignDots) % kSignDots]);
+    DrawPicture(m_nTextureChess, Rect{dx - kSignDot / 2, dy - kSignDot / 2, dx + kSignDot / 2, dy + kSignDot / 2}, dot);
+  }
 }
 
 }  // namespace ZQ

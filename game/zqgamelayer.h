@@ -8,6 +8,10 @@
 // placed by Update, on the window's thread, at the next frame. Whatever ends
 // the game or the layer ends a think at once.
 //
+// While the player is to move, the player may take back a move (also the one
+// that lost a game to the computer's five) or offer a draw, which the
+// computer judges by the position.
+//
 // Cells: x is the column 0..14 from the left, y the row 0..14 from the bottom;
 // the board index of (x, y) is x + y * ZQ_GRID_NUM. The board array handed to
 // the computer holds 0 for its stones, 1 for the player's and 255 for empty
@@ -23,9 +27,11 @@
 #include "ai/zqopponent.h"
 #include "ai/zqstrongsearch.h"
 #include "gfx/zqbaselayer.h"
+#include "gfx/zqsheetlayout.h"
 #include "core/zqsingleton.h"
 #include "game/zqforbiddenpoints.h"
 #include "game/zqgameview.h"
+#include "game/zqdrawjudge.h"
 #include "game/zqthinker.h"
 
 namespace ZQ {
@@ -49,8 +55,9 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   // The player's click at the last pointer position; never consumes it.
   virtual int OnMouseUp(uint16_t button) override;
   virtual void Render() override;
-  // A stone shown with a running animation (the decisive stone's flame), or
-  // the computer thinking: its sign pulses, and its reply must be fetched.
+  // A stone shown whose animation is due to show another frame (the decisive
+  // stone's flame), or the computer thinking: its sign turns, and its reply
+  // must be fetched.
   virtual int IsAnimating() const override;
   virtual void DrawBackground();
   virtual void DrawBoard();
@@ -74,6 +81,21 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   int IsGameOver() const { return m_bGameOver; }
   void SetGameOver(int over) { m_bGameOver = over; }
 
+  // 1 while the player may take a move back: the player is to move in a
+  // running game with a stone of theirs on the board, or the computer has
+  // just won with its five.
+  int CanTakeBack() const;
+  // Takes back the player's last stone and the computer's reply to it; a
+  // game the computer had won runs again from there. 0 when not allowed.
+  int TakeBack();
+  // 1 while the player may offer a draw: to move in a running game.
+  int CanOfferDraw() const;
+  // The player offers a draw; the computer accepts it, which ends the game
+  // drawn, or declines it, and the game goes on. 0 when not allowed.
+  int OfferDraw();
+  // The board index of the stone placed last, or -1 when the board is empty.
+  int LastMove() const;
+
   // The frame's update, on the window's thread: the reply of a think that has
   // ended goes on the board, and may end the game. 1 when a reply was placed.
   int Update();
@@ -82,9 +104,9 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   // 1 once a think has run long enough to be noticed: a quick reply shows
   // no sign, rather than a flash of one.
   int ShowsThinkingSign() const;
-  // The sign that the computer thinks: one of its stones, pulsing beside the
-  // pointer at (x, y). Drawn in the layer units and sprite state of the
-  // caller's Render, over everything but the pointer.
+  // The sign that the computer thinks: one of its stones beside the pointer
+  // at (x, y), ringed by dots that turn. Drawn in the layer units and sprite
+  // state of the caller's Render, over everything but the pointer.
   void DrawThinkingSign(float x, float y);
 
   // The cell under point, in fractions of a cell; 0 when the point is not
@@ -137,8 +159,12 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   Thinker m_Thinker;
   int m_nLevel = 0;          // the Level of the running game
   int m_nRule = RuleFreestyle;  // the GameRule of the running game
+  int m_nRuleChoice = kRuleFreestyle;  // the same rule as the settings name it (a Rule)
   ForbiddenPoints m_Forbidden;  // the player's, for the turn the player is to play
   int m_LastClick[2] = {0, 0};  // the player's cell of the turn being thought
+  std::vector<int> m_MoveOrder;  // board indices of the stones in the order they were placed
+  int m_bComputerWon = 0;        // the shown game ended with the computer's five
+  DrawJudge m_DrawJudge;
   uint32_t m_nThinkStart = 0;   // TickCount() when the think began
   int m_bPlaying = 0;
   int m_bGameOver = 0;
@@ -154,9 +180,24 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   // The whole cell under the point; 0 outside the grid area.
   int PointToWholeCell(float x, float y, int cell[2]) const;
   ChessObject*& Entry(size_t index);
+  // Takes the stone on the board index back to its pool.
+  void RemoveStone(int index);
+  // Whether the player has a stone among the moves.
+  int HasPlayerMove() const;
+  // Tells the view which of take-back and draw offer can be asked for now.
+  void TellCommands();
+  // After a move, a take-back or an offer: the player's forbidden points and
+  // the commands follow the turn as it now stands.
+  void SettleTurn();
   ChessObject* const& Entry(size_t index) const;
   // One textured rectangle.
   void DrawPicture(uint32_t texture, const Rect& pos, const Rect& uv);
+  // The stones whose animation is (burning) or is not the flame.
+  void DrawStonesBurning(bool burning);
+  // The mark on the stone placed last.
+  void DrawLastMoveMark();
+  // A marker picture on the intersection of the board index.
+  void DrawMark(int index, const Sheet::Pixels& picture);
   int PlayerPool() const;
   int ComputerPool() const;
   // The board value (0 or 1) of the black stones.

@@ -6,6 +6,7 @@
 // The texts it passes are the catalogue's msgids: the view translates them.
 #pragma once
 
+#include "core/zqconfiginfo.h"
 #include "core/zqtranslate.h"
 
 namespace ZQ {
@@ -14,6 +15,13 @@ namespace ZQ {
 inline constexpr wchar_t kCaptionStart[] = ZQ_MSGID(L"开始");
 inline constexpr wchar_t kCaptionResign[] = ZQ_MSGID(L"认输");
 inline constexpr wchar_t kCaptionEnd[] = ZQ_MSGID(L"结束");
+
+// What the screen shows beside the board about the game on it.
+struct GameStatus {
+  int m_bShown = 0;  // a game is shown on the board
+  int m_nLevel = 0;  // the Level it is played at
+  int m_nRule = kRuleFreestyle;  // the Rule it is played by
+};
 
 class GameView {
  public:
@@ -27,11 +35,13 @@ class GameView {
   virtual void OnGameDecided(const wchar_t* title, const wchar_t* text) = 0;
   // The board was clicked after the end: the last message shows again under title.
   virtual void OnClickAfterEnd(const wchar_t* title) = 0;
-  // The rules refused the player's click: the message to show; the turn stays the player's.
-  virtual void OnMoveRefused(const wchar_t* title, const wchar_t* text) = 0;
-  // The name of the rule the shown game is played by; null shows none (no
-  // game shown, or freestyle, which every game played before the rules came).
-  virtual void OnRuleShown(const wchar_t* rule) = 0;
+  // A message that leaves the game as it stands, such as a declined draw
+  // offer or a click on a forbidden point; the turn stays the player's.
+  virtual void OnNotice(const wchar_t* title, const wchar_t* text) = 0;
+  // Whether a take-back and a draw offer can be asked for now.
+  virtual void OnTurnCommands(int takeBack, int drawOffer) = 0;
+  // A game was started or left.
+  virtual void OnStatus(const GameStatus& status) = 0;
 };
 
 }  // namespace ZQ

@@ -42,8 +42,9 @@ class BaseLayer {
   // Indexed textured triangles from client arrays; binds nothing, sets no colour.
   virtual void DrawTriangles(const float* xyz, int vertexCount, const float* uv,
                              const uint16_t* indices, int indexCount);
-  // 1 while the layer's picture changes by itself (an animation runs), so
-  // that frames must go on without input; the base layer never animates.
+  // 1 when the layer's picture, drawn now, would differ by itself from the
+  // last frame (an animation's next frame is due), so that a frame must
+  // come without input; the base layer never animates.
   virtual int IsAnimating() const;
   // 1 while the layer shows a modal dialog, under which the application dims
   // everything but the dialogs; the base layer shows none.

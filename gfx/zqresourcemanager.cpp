@@ -6,9 +6,11 @@
 
 #include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
+#include "core/zqstartupprofile.h"
 #include "core/zqtext.h"
 #include "gfx/zqfont.h"
 #include "gfx/zqpicture.h"
+#include "gfx/zqpicturepreloader.h"
 #include "gfx/zqtexture.h"
 
 namespace ZQ {
@@ -25,15 +27,14 @@ FIBITMAP* DecodePicture(const std::wstring& path) {
   return FreeImage_Load(format, nativePath.c_str(), 0);
 }
 
-// The picture file in 32 bits a pixel; null when it cannot be decoded or
-// converted.
-std::unique_ptr<Picture> OpenPicture(const std::wstring& path) {
+}  // namespace
+
+std::unique_ptr<Picture> ResourceManager::OpenPicture(const std::wstring& path) {
+  StartupPhase phase("decode " + ToUtf8(path));
   auto picture = std::make_unique<Picture>(DecodePicture(DataPath(path)));
   if (!picture->IsValid()) picture.reset();
   return picture;
 }
-
-}  // namespace
 
 ResourceManager::ResourceManager() { FreeImage_Initialise(FALSE); }
 
@@ -46,8 +47,11 @@ ResourceManager::~ResourceManager() {
 }
 
 uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
-  // Step 1. The picture.
-  std::unique_ptr<Picture> picture = OpenPicture(path);
+  // Step 1. The picture: from the preloader when it decoded this file ahead,
+  // else decoded now.
+  std::unique_ptr<Picture> picture;
+  PicturePreloader* preloader = PicturePreloader::GetSingleton();
+  if (!preloader || !preloader->Take(path, &picture)) picture = OpenPicture(path);
   if (!picture) {
     DiagError(L"load texture file %ls fail. \n", path.c_str());
     return 0;
@@ -56,7 +60,11 @@ uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
   // Step 2. Every picture is 32-bit now, its rows bottom-up as the texture
   // expects them; the decoded pixels are not kept once uploaded.
   Texture* texture = new Texture;
-  const int created = texture->Create(picture->Width(), picture->Height(), 32, picture->Pixels());
+  int created;
+  {
+    StartupPhase phase("upload " + ToUtf8(path));
+    created = texture->Create(picture->Width(), picture->Height(), 32, picture->Pixels());
+  }
   picture.reset();
   if (!created) {
     delete texture;
@@ -68,6 +76,7 @@ uint32_t ResourceManager::LoadTexture(const std::wstring& path) {
 
 int ResourceManager::LoadFont(const std::wstring& name, const std::wstring& path) {
   if (m_Fonts.count(name)) return 0;
+  StartupPhase phase("font " + ToUtf8(path));
   Font* font = new Font(name, DataPath(path));
   if (!font->IsValid()) {
     delete font;

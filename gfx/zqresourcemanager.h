@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/zqsingleton.h"
@@ -14,6 +15,7 @@
 namespace ZQ {
 
 class Font;
+class Picture;
 class Texture;
 
 class ResourceManager : public Singleton<ResourceManager> {
@@ -22,9 +24,15 @@ class ResourceManager : public Singleton<ResourceManager> {
   virtual ~ResourceManager();
 
   // Decodes the picture file (format from content, else from the name) into a
-  // new texture; its GL name, or 0 with a message when that fails. No cache
-  // by path: two loads of one file make two textures.
+  // new texture; its GL name, or 0 with a message when that fails. A picture
+  // the preloader decoded ahead is taken from it instead. No cache by path:
+  // two loads of one file make two textures.
   uint32_t LoadTexture(const std::wstring& path);
+
+  // The one place where picture files are opened and decoded, for the loads
+  // here and for the preloader's worker (so it needs no manager and no GL).
+  // Null when the file cannot be decoded or converted to 32 bits a pixel.
+  static std::unique_ptr<Picture> OpenPicture(const std::wstring& path);
 
   // Opens the font file under name: 1, or 0 when the name is taken or the font
   // cannot be opened.

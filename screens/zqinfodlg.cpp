@@ -22,7 +22,9 @@ void InfoDlg::BuildFrame(const std::wstring& text, float textSize) {
   SetX(0.4f);
   SetY(0.3f);
   SetHeight(0.35f);
-  SetTextOffset(0.08f, 0.32f);
+  // The title's baseline sits low enough that its tallest strokes keep clear
+  // of the frame's top border at every window size.
+  SetTextOffset(0.08f, 0.312f);
   SetFontSize(14.0f);
   SetDialogRed(this);
   PlaceCloseButton(this, 0.45f, 0.31f);

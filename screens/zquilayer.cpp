@@ -7,12 +7,14 @@
 #include "core/zqdiag.h"
 #include "core/zqtranslate.h"
 #include "game/zqgamelayer.h"
+#include "gfx/zqfont.h"
 #include "gfx/zqresourcemanager.h"
 #include "gfx/zqsheetlayout.h"
 #include "screens/zqaboutdlg.h"
 #include "screens/zqdialogparts.h"
 #include "screens/zqmsgdlg.h"
 #include "screens/zqoptiondlg.h"
+#include "screens/zqstatustext.h"
 #include "ui/zquibutton.h"
 #include "ui/zquiplane.h"
 
@@ -45,8 +47,8 @@ const ButtonImage kButtonImages[] = {
 };
 
 // The toolbar's column of buttons, from the top down, with their captions'
-// msgids. Undo and peace have no command and stay disabled: the game offers
-// neither take-backs nor draws.
+// msgids. Undo and peace start disabled: the game enables them while they
+// can be asked for.
 struct ToolbarButton {
   const wchar_t* name;
   UIButton* UILayer::*member;
@@ -57,8 +59,8 @@ struct ToolbarButton {
 };
 const ToolbarButton kToolbarButtons[] = {
     {L"start", &UILayer::m_pBtnStart, 0.4f, kCaptionStart, 1, &UILayer::OnStart},
-    {L"undo", &UILayer::m_pBtnUndo, 0.3f, ZQ_MSGID(L"悔棋"), 0, nullptr},
-    {L"peace", &UILayer::m_pBtnPeace, 0.2f, ZQ_MSGID(L"和棋"), 0, nullptr},
+    {L"undo", &UILayer::m_pBtnUndo, 0.3f, ZQ_MSGID(L"悔棋"), 0, &UILayer::OnUndo},
+    {L"peace", &UILayer::m_pBtnPeace, 0.2f, ZQ_MSGID(L"和棋"), 0, &UILayer::OnPeace},
     {L"option", &UILayer::m_pBtnOption, 0.1f, ZQ_MSGID(L"设置"), 1, &UILayer::OnOption},
     {L"about", &UILayer::m_pBtnAbout, 0.0f, ZQ_MSGID(L"关于"), 1, &UILayer::OnAbout},
 };
@@ -67,6 +69,14 @@ const ToolbarButton kToolbarButtons[] = {
 constexpr Rect kPointer = Sheet::TexCoords(Sheet::kPointer);
 const float kCursorTexCoords[8] = {kPointer.left,  kPointer.top,    kPointer.right, kPointer.top,
                                    kPointer.right, kPointer.bottom, kPointer.left,  kPointer.bottom};
+
+// The status line: its baseline's start, below the title's stamp and above
+// the toolbar, in the captions' brush at a size below theirs, in the
+// title's gold.
+const float kStatusX = 1.03f;
+const float kStatusY = 0.655f;
+const float kStatusSize = 16.0f;
+const float kStatusColour[4] = {0.93f, 0.80f, 0.52f, 1.0f};
 
 int IsOffered(const UIDialog* dialog) { return dialog && dialog->IsVisible(); }
 
@@ -106,7 +116,6 @@ int UILayer::LoadResources() {
   if (m_nTexture0 == 0) return 0;
   m_pFont0 = resources->GetFont(kBrushFont);
   m_pFont1 = resources->GetFont(kSansFont);
-  m_RuleLine.SetFont(m_pFont0);
   return m_pFont0 != nullptr && m_pFont1 != nullptr;
 }
 
@@ -224,6 +233,7 @@ void UILayer::Render() {
   // Step 2. The pointer last, above everything; while the computer thinks,
   // the game's sign rides beside it.
   DrawPanels();
+  DrawStatus();
   GameLayer* game = GameLayer::GetSingleton();
   if (game && game->ShowsThinkingSign()) game->DrawThinkingSign(m_fMouseX, m_fMouseY);
   DrawCursor();
@@ -235,10 +245,13 @@ void UILayer::Render() {
 
 void UILayer::DrawPanels() {
   // Hidden dialogs draw nothing.
-  m_RuleLine.Render();
   if (m_pToolbar) m_pToolbar->Render();
   for (UIDialog* dialog : Dialogs())
     if (dialog) dialog->Render();
+}
+
+void UILayer::DrawStatus() {
+  if (m_pFont0 && !m_strStatus.empty()) m_pFont0->DrawText(kStatusX, kStatusY, m_strStatus, kStatusColour, kStatusSize);
 }
 
 void UILayer::DrawCursor() {
@@ -282,6 +295,8 @@ void UILayer::OnStartCaption(const wchar_t* caption) {
 
 void UILayer::OnGameDecided(const wchar_t* title, const wchar_t* text) { ShowMessage(title, text); }
 
+void UILayer::OnNotice(const wchar_t* title, const wchar_t* text) { ShowMessage(title, text); }
+
 void UILayer::ShowMessage(const wchar_t* title, const wchar_t* text) {
   if (!m_pMsgDlg) return;
   m_pMsgDlg->SetTitle(Tr(title));
@@ -289,14 +304,27 @@ void UILayer::ShowMessage(const wchar_t* title, const wchar_t* text) {
   m_pMsgDlg->Show();
 }
 
-void UILayer::OnMoveRefused(const wchar_t* title, const wchar_t* text) { ShowMessage(title, text); }
+void UILayer::OnTurnCommands(int takeBack, int drawOffer) {
+  if (m_pBtnUndo) m_pBtnUndo->SetEnabled(takeBack);
+  if (m_pBtnPeace) m_pBtnPeace->SetEnabled(drawOffer);
+}
 
-void UILayer::OnRuleShown(const wchar_t* rule) { m_RuleLine.Show(rule); }
+void UILayer::OnStatus(const GameStatus& status) { m_strStatus = StatusText(status); }
 
 void UILayer::OnClickAfterEnd(const wchar_t* title) {
   if (!m_pMsgDlg) return;
   m_pMsgDlg->SetTitle(Tr(title));
   m_pMsgDlg->Show();
+}
+
+int UILayer::OnUndo(void*) {
+  if (GameLayer* game = GameLayer::GetSingleton()) game->TakeBack();
+  return 1;
+}
+
+int UILayer::OnPeace(void*) {
+  if (GameLayer* game = GameLayer::GetSingleton()) game->OfferDraw();
+  return 1;
 }
 
 int UILayer::OnOption(void*) {

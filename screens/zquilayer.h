@@ -8,11 +8,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "gfx/zqbaselayer.h"
 #include "core/zqsingleton.h"
 #include "game/zqgameview.h"
-#include "screens/zqstatusline.h"
 
 namespace ZQ {
 
@@ -45,8 +45,9 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   virtual int OnKey(Key key) override;
   // 1 while a modal dialog is shown: the application dims what lies under it.
   virtual int HasModalDialog() const override;
-  // The panels, then the pointer sprite (with the game's thinking sign beside
-  // it while the computer thinks), in layer units over the whole window.
+  // The panels and the status line, then the pointer sprite (with the game's
+  // thinking sign beside it while the computer thinks), in layer units over
+  // the whole window.
   virtual void Render() override;
   // The pointer sprite in full colour, also over the dimmed scene.
   virtual void DrawCursor();
@@ -56,6 +57,10 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   // The start button starts a game, resigns it, or leaves a decided game,
   // and takes the caption of what it does next: "开始", "认输", "结束".
   int OnStart(void*);
+  // Undo takes the player's last move back; peace offers the computer a draw.
+  // The game enables them whenever they can be asked for.
+  int OnUndo(void*);
+  int OnPeace(void*);
   int OnOption(void*);
   int OnAbout(void*);
 
@@ -65,8 +70,11 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   void OnStartCaption(const wchar_t* caption) override;
   void OnGameDecided(const wchar_t* title, const wchar_t* text) override;
   void OnClickAfterEnd(const wchar_t* title) override;
-  void OnMoveRefused(const wchar_t* title, const wchar_t* text) override;
-  void OnRuleShown(const wchar_t* rule) override;
+  void OnNotice(const wchar_t* title, const wchar_t* text) override;
+  void OnTurnCommands(int takeBack, int drawOffer) override;
+  // The status line under the toolbar's title follows the game shown.
+  void OnStatus(const GameStatus& status) override;
+  const std::wstring& GetStatusLine() const { return m_strStatus; }
 
   // The layer owns every panel here; the picture and the fonts belong to the resource manager.
   uint32_t m_nTexture0 = 0;  // "Data/ui.png": button images, dialog backgrounds, pointer
@@ -81,7 +89,6 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   MsgDlg* m_pMsgDlg = nullptr;
   Font* m_pFont0 = nullptr;  // "行楷": the buttons and the dialogs
   Font* m_pFont1 = nullptr;  // "细黑": loaded and held for later screens
-  StatusLine m_RuleLine;     // the shown game's rule, under the toolbar's title
 
  private:
   // The fonts and the picture; 0 at the first that cannot be had.
@@ -89,11 +96,16 @@ class UILayer : public BaseLayer, public Singleton<UILayer>, public GameView {
   void BuildToolbar();
   void BuildDialogs();
   void DeletePanels();
-  void ShowMessage(const wchar_t* title, const wchar_t* text);
   // The dialogs in the order they are drawn, the one on top last.
   std::array<UIDialog*, 3> Dialogs() const;
   // A press or release: the visible dialogs from the top down, then the toolbar.
   int RouteButton(uint16_t button, int (UIPlane::*route)(uint16_t));
+  // The message dialog with title and text.
+  void ShowMessage(const wchar_t* title, const wchar_t* text);
+  // The status line, under the title that the background shows.
+  void DrawStatus();
+
+  std::wstring m_strStatus;  // translated; empty while no game is shown
 };
 
 }  // namespace ZQ

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -84,7 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
     Forbidden, StrongRenju,
     ::testing::Values(RenjuCase{"DoubleThree", Line(0, 5, 7, 1, 0, 2) + Line(0, 7, 5, 0, 1, 2) + kFarWhite, {7, 7}},
                       RenjuCase{"DoubleFour", Line(0, 3, 7, 1, 0, 3) + Line(0, 6, 3, 0, 1, 3) + kFarWhite, {6, 7}},
-                      RenjuCase{"Overline", Line(0, 2, 7, 1, 0, 3) + Line(0, 6, 7, 1, 0, 2) + kFarWhite, {5, 7}}));
+                      RenjuCase{"Overline", Line(0, 2, 7, 1, 0, 3) + Line(0, 6, 7, 1, 0, 2) + kFarWhite, {5, 7}},
+                      // White's four on row 10 has one open end, where black
+                      // would make two open threes: black has lost, and must
+                      // not block there all the same.
+                      RenjuCase{"TheOnlyBlock",
+                                Line(1, 3, 10, 1, 0, 4) + Stones{{2, 10, 0}} + Line(0, 7, 8, 0, 1, 2) +
+                                    Line(0, 5, 8, 1, 1, 2) + Stones{{12, 2, 1}, {2, 2, 1}, {12, 5, 0}},
+                                {7, 10}}));
 
 // Node-limited thinks repeat exactly: a fresh engine and one that played
 // before give the same answers, to the node, on every machine. A change to
@@ -149,11 +160,20 @@ TEST(StrongSearch, AStopRaisedFromAnotherThreadEndsTheThinkWithALegalMove) {
   std::atomic<bool> stop{false};
   ZQ::SearchLimits limits;
   limits.pStop = &stop;
-  ZQ::SearchReport report;
-  std::thread thinker([&] { report = search.Think(board.data(), limits); });
+  std::promise<ZQ::SearchReport> finished;
+  std::future<ZQ::SearchReport> result = finished.get_future();
+  std::thread thinker([&] { finished.set_value(search.Think(board.data(), limits)); });
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   stop.store(true);
+  // Nothing else limits this think: one that ignores the flag never ends,
+  // and must not hang the run.
+  if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "the think ignored its stop flag";
+    std::fflush(stdout);
+    std::_Exit(1);
+  }
   thinker.join();
+  const ZQ::SearchReport report = result.get();
   ASSERT_TRUE(report.x >= 0 && report.y >= 0);
   EXPECT_EQ(ZQ_CELL_EMPTY, board[report.y * ZQ_GRID_NUM + report.x]);
 }

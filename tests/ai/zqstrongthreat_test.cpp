@@ -61,4 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
         ThreatCase{"NoFourForADoubleThree", kDoubleThree, false, false, {}},
         ThreatCase{"ADoubleThreeByThrees", kDoubleThree, true, true, {}}));
 
+// A proven win marks every cell it plays, for either side, and the fives it
+// ends on: a stone on any of them before the attack may refute it. Here the
+// opponent's three at (7, 5)-(7, 7), blocked below at (7, 3), becomes a
+// straight four at (7, 8); the far-end block (7, 9) stops it as well as
+// (7, 4) and (7, 8) do.
+TEST(ThreatMarks, TheFivesAtTheEndAreMarkedToo) {
+  ZQ::StrongBoard board;
+  board.Reset(ZQ_GRID_NUM, ZQ::RuleFreestyle, 0);
+  board.Load(ZQTest::MakeBoard(Line(1, 7, 5, 0, 1, 3) + Stones{{7, 3, 0}, {2, 2, 0}}).data());
+  ZQ::SearchClock clock;
+  clock.Start(0, 0, 0, nullptr);
+  ZQ::ThreatSearch search(&board, &clock);
+  search.MarkPlayed(true);
+  int move = -1;
+  ASSERT_TRUE(search.Vcf(1, 20, &move));
+  search.MarkPlayed(false);
+  for (const int y : {4, 8, 9}) EXPECT_TRUE(search.Played(board.Cell(7, y))) << "(7, " << y << ")";
+}
+
 }  // namespace

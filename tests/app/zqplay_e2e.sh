@@ -6,20 +6,9 @@
 set -u
 source "$(dirname "$0")/zqe2elib.sh" "$@"
 
-# Screenshots are taken with the pointer off the board and the toolbar.
-park_spot() { echo 790 590; }
+source "$(dirname "$0")/zqe2egame.sh"
 
-# click_cell X Y: a click on board intersection (X, Y), x from the left, y from the bottom.
-click_cell() { click $(helper intersection 800 600 "$1" "$2"); }
-
-region_diff() { helper diff "$shot-$1.bmp" "$3" "$4" "$shot-$2.bmp" "$3" "$4" "$5" "$6"; }
-dialog_shown() { changed "$(region_diff "$1" "$2" 250 220 280 160)"; }
-dialog_gone() { same "$(region_diff "$1" "$2" 250 220 280 160)"; }
-
-# Toolbar and dialog widgets, in client pixels (centres).
-start_button="690 270"
-option_button="690 450"
-msg_ok="393 378"
+# Dialog widgets, in client pixels (centres).
 option_ok="531 378"
 cb_computer="177 273"
 cb_black="315 273"

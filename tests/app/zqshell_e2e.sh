@@ -25,12 +25,18 @@ xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 640 by 480' ||
   fail "minimum size: $(xprop -id "$window" WM_NORMAL_HINTS)"
 [ "$(od -An -tx1 "$scratch/play/.config")" = "$(expected_config 1 1)" ] || fail "fresh .config is not the default 16 bytes"
 # Docks and the menu entry know the window by a plain class, and it carries
-# every page of the icon file, so none is scaled to the size shown.
+# every page of the icon file, so none is scaled to the size shown (the
+# larger ones follow the first frame).
 [ "$(xprop -notype -id "$window" WM_CLASS)" = 'WM_CLASS = "zqkarvo", "zqkarvo"' ] ||
   fail "window class: $(xprop -notype -id "$window" WM_CLASS)"
-icons=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-[ "$icons" = "Icon (16 x 16) Icon (22 x 22) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) Icon (256 x 256) " ] ||
-  fail "the window's icons: $icons"
+all_icons="Icon (16 x 16) Icon (22 x 22) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) Icon (256 x 256) "
+until=$((SECONDS + patience))
+while :; do
+  icons=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  [ "$icons" = "$all_icons" ] && break
+  [ $SECONDS -lt $until ] || fail "the window's icons: $icons"
+  sleep 0.05
+done
 
 # Step 3. A pointer move shows its position in the caption.
 expect_caption "ZQKarvo官方绿色版3.0[123,45] https://mlpt.example/"
@@ -103,5 +109,20 @@ status=$?
 [ "$status" -eq 1 ] || { cat "$scratch/nd-out.txt"; fail "exit code $status without a display"; }
 grep -A1 '^window system: .*:65000' "$scratch/nd-out.txt" | grep -q '^cannot open a window' ||
   { cat "$scratch/nd-out.txt"; fail "the window system's reason is not given"; }
+
+# Step 10. A picture that cannot be decoded, whichever it is, ends start-up
+# as before its decoding went ahead on a worker: its message, no window, exit
+# code 1 (and, in the sanitizer build, nothing leaked on the way out).
+for picture in bkg_main.png bkg_chess.png ui.png; do
+  mkdir -p "$scratch/damaged-$picture/Data"
+  for file in "$root"/Data/*; do ln -s "$(realpath "$file")" "$scratch/damaged-$picture/Data/$(basename "$file")"; done
+  rm "$scratch/damaged-$picture/Data/$picture"
+  printf 'not a picture' > "$scratch/damaged-$picture/Data/$picture"
+  (cd "$scratch/damaged-$picture" && exec "$program" > "$scratch/damaged-out.txt" 2>&1)
+  status=$?
+  [ "$status" -eq 1 ] || { cat "$scratch/damaged-out.txt"; fail "exit code $status with a damaged $picture"; }
+  grep -q "^load texture file Data/$picture fail. \$" "$scratch/damaged-out.txt" ||
+    { cat "$scratch/damaged-out.txt"; fail "no message for a damaged $picture"; }
+done
 
 echo "shell end to end: all steps passed"

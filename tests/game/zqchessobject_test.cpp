@@ -101,7 +101,8 @@ struct BeatCase {
 class FireBeat : public Stones, public ::testing::WithParamInterface<BeatCase> {};
 
 // Each fire frame stays up until more than 200 ms have passed, then the next
-// follows, 0 to 4 and round again, also where the 32-bit counter wraps.
+// follows, 0 to 4 and round again, also where the 32-bit counter wraps. The
+// frame drawn is the one the time calls for: the beat moves on first.
 TEST_P(FireBeat, FramesCycleAfterMoreThanTwoHundredMilliseconds) {
   const BeatCase& c = GetParam();
   RecordingStone stone(1);
@@ -114,8 +115,8 @@ TEST_P(FireBeat, FramesCycleAfterMoreThanTwoHundredMilliseconds) {
   const struct {
     uint32_t offset;
     int frame;
-  } steps[] = {{0, 0},   {200, 0},  {201, 0},  {402, 1},  {603, 2},
-               {804, 3}, {1005, 4}, {1005, 0}, {1206, 0}, {1407, 1}};
+  } steps[] = {{0, 0},   {200, 0},  {201, 1},  {402, 2},  {603, 3},
+               {804, 4}, {1005, 0}, {1005, 0}, {1206, 1}, {1407, 2}};
   for (const auto& step : steps) {
     EXPECT_EQ(step.frame + 1, RenderAt(stone, c.base + step.offset)) << "at +" << step.offset;
   }
@@ -146,15 +147,38 @@ TEST_F(Stones, NothingIsDrawnWithoutAFrameList) {
   EXPECT_TRUE(placed.m_Drawn.empty());
 }
 
-TEST_F(Stones, AnimatesOnlyWithMoreThanOneFrameToShow) {
+// A frame is due only when drawing now would show another picture than the
+// last one drawn: never for a still stone once drawn, for a burning one each
+// time its beat moves on, and never again on the last frame of a flame that
+// does not loop.
+TEST_F(Stones, AFrameIsDueOnlyForAnotherPicture) {
   RecordingStone stone(2);
-  EXPECT_EQ(0, stone.IsAnimating()) << "never placed";
+  g_Now = 1000;
+  EXPECT_EQ(0, stone.IsFrameDue()) << "never placed: nothing to draw";
   ASSERT_EQ(1, stone.SetCell(3, 4));
-  EXPECT_EQ(0, stone.IsAnimating()) << "normal: one still frame";
+  EXPECT_EQ(1, stone.IsFrameDue()) << "placed, not yet drawn";
+  RenderAt(stone, 1000);
+  g_Now = 9000;
+  EXPECT_EQ(0, stone.IsFrameDue()) << "normal: one still frame";
   stone.SetAnimation(L"fire");
-  EXPECT_EQ(1, stone.IsAnimating());
+  EXPECT_EQ(1, stone.IsFrameDue()) << "switched to the flame";
+  const uint32_t shown = 9000;
+  RenderAt(stone, shown);
+  const struct {
+    uint32_t offset;
+    int due;
+  } steps[] = {{0, 0}, {200, 0}, {201, 1}};
+  for (const auto& step : steps) {
+    g_Now = shown + step.offset;
+    EXPECT_EQ(step.due, stone.IsFrameDue()) << "at +" << step.offset;
+  }
+  stone.SetLoop(0);
+  for (uint32_t t = shown + 201; t < shown + 3000; t += 201) RenderAt(stone, t);
+  EXPECT_EQ(5, Column(stone.m_Drawn.back())) << "held on the last flame";
+  g_Now += 1000;
+  EXPECT_EQ(0, stone.IsFrameDue()) << "the held frame is drawn already";
   stone.SetAnimation(L"smoke");
-  EXPECT_EQ(0, stone.IsAnimating()) << "no such animation";
+  EXPECT_EQ(0, stone.IsFrameDue()) << "no such animation";
 }
 
 TEST(Stone, CannotBePlacedWithoutTheGameLayer) {

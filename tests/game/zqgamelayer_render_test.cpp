@@ -27,6 +27,7 @@ const uint32_t kFire = 0xFFFF4000;  // "fire" frame j is kFire + j
 const uint32_t kEmptyMarker = 0xFF0000FF;
 const uint32_t kStoneMarker = 0xFFFFFF00;
 const uint32_t kForbiddenMark = 0xFFE01020;
+const uint32_t kMark = 0xFFFF00FF;
 const uint32_t kClear = 0x00000000;
 
 // A sheet of flat colours, addressed in pixels from its top-left corner.
@@ -83,6 +84,10 @@ class BoardDrawing : public ::testing::Test {
     chess.Fill({ZQ::Sheet::kForbiddenMarker.left + 60, ZQ::Sheet::kForbiddenMarker.top + 60,
                 ZQ::Sheet::kForbiddenMarker.right - 60, ZQ::Sheet::kForbiddenMarker.bottom - 60},
                kForbiddenMark);
+    // The last-move mark as a ring well inside its square: a stone's middle
+    // still shows through it, and it lies 8 to 12 pixels from the middle.
+    const ZQ::Sheet::Pixels mark = ZQ::Sheet::kLastMoveMark;
+    chess.Frame({mark.left + 20, mark.top + 20, mark.right - 20, mark.bottom - 20}, 20, kMark);
     m_nBackground = background.Upload();
     m_nChess = chess.Upload();
     m_Layer.SetTextures(m_nBackground, m_nChess);
@@ -214,7 +219,7 @@ TEST_F(BoardDrawing, MarkedStoneBurnsFrameAfterFrame) {
   const struct {
     uint32_t tick;
     uint32_t colour;
-  } frames[] = {{1000, kFire + 1}, {1201, kFire + 1}, {1402, kFire + 2}, {1603, kFire + 3},
+  } frames[] = {{1000, kFire + 0}, {1201, kFire + 1}, {1402, kFire + 2}, {1603, kFire + 3},
                 {1804, kFire + 4}, {2005, kFire + 0}, {2206, kFire + 1}};
   for (const auto& f : frames) {
     g_Now = f.tick;
@@ -256,25 +261,59 @@ TEST_F(BoardDrawing, ForbiddenPointsAreMarkedWhereTheRefereeSays) {
   EXPECT_EQ(kBoard, AtIntersection(7, 7)) << "no marks once the game is decided";
 }
 
-int Red(uint32_t argb) { return (argb >> 16) & 0xFF; }
+// The stone placed last carries the mark, over a still stone and under the
+// flame of a burning one; it moves on with the next stone, and leaves with
+// the stones.
+TEST_F(BoardDrawing, LastMoveIsMarkedOverStillStonesAndUnderTheFlame) {
+  m_Layer.SetPlaying(1);
+  m_Layer.PlaceStone(3, 3, ZQ::GameLayer::kWhitePool);
+  Draw();
+  EXPECT_EQ(kMark, AtIntersection(3, 3, 10));
+  EXPECT_EQ(kWhiteStone, AtIntersection(3, 3)) << "a mark, not a stone of its own";
+  m_Layer.PlaceStone(4, 4, ZQ::GameLayer::kBlackPool);
+  Draw();
+  m_Context.SavePng(ZQTest::OutputPath("game-last-move.png").c_str());
+  EXPECT_EQ(kMark, AtIntersection(4, 4, 10));
+  EXPECT_EQ(kWhiteStone, AtIntersection(3, 3, 10)) << "the mark moved on";
+
+  ASSERT_EQ(1, m_Layer.MarkStone(4, 4, L"fire", 1));
+  Draw();
+  EXPECT_EQ(kFire, AtIntersection(4, 4, 10)) << "the flame in front";
+
+  m_Layer.ClearBoard();
+  Draw();
+  EXPECT_EQ(kBoard, AtIntersection(4, 4, 10));
+}
 
 // The thinking sign: a stone of the computer's colour below and right of the
-// pointer, its opacity swinging with the tick count; nothing else changes.
-TEST_F(BoardDrawing, ThinkingSignIsTheComputersStonePulsingBesideThePointer) {
+// pointer in full colour, ringed by dots of which one, stepping round with
+// the tick count, is bright and the others faint; nothing else changes.
+TEST_F(BoardDrawing, ThinkingSignIsTheComputersStoneRingedByTurningDots) {
   // The player is white by default, so the computer's stones are black.
-  const int signX = 327, signY = 249;  // the sign's middle for a pointer at (0.5, 0.5)
-  int reds[2];
-  for (int i = 0; i < 2; ++i) {
-    g_Now = i == 0 ? 0 : 600;  // the faintest, then the strongest moment of the swing
+  const int signX = 349, signY = 247;  // the sign's middle for a pointer at (0.5, 0.5)
+  // The outer edge of the mark's ring in the dots at the top and at the
+  // right, 23 pixels out, where no neighbouring dot reaches.
+  const int topDot[2] = {signX, signY + 23 + 8};
+  const int rightDot[2] = {signX + 23 + 8, signY};
+  const struct {
+    uint32_t tick;
+    bool topBright;
+  } steps[] = {{0, true}, {200, false}, {800, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.tick);
+    g_Now = step.tick;
     Draw();
     m_Layer.DrawSignAt(0.5f, 0.5f);
-    reds[i] = Red(m_Context.Pixel(signX, signY));
+    EXPECT_EQ(kBlackStone, m_Context.Pixel(signX, signY)) << "the stone in full colour";
     EXPECT_EQ(kBoard, m_Context.Pixel(300, 300)) << "under the pointer itself, no sign";
-    EXPECT_EQ(kBoard, m_Context.Pixel(signX + 20, signY)) << "the sign is 18 pixels wide";
+    EXPECT_EQ(kBoard, m_Context.Pixel(signX + 40, signY)) << "nothing beyond the ring";
+    const uint32_t top = m_Context.Pixel(topDot[0], topDot[1]);
+    const uint32_t right = m_Context.Pixel(rightDot[0], rightDot[1]);
+    EXPECT_EQ(kMark, step.topBright ? top : right) << "the bright dot";
+    EXPECT_NE(kMark, step.topBright ? right : top) << "a faint dot: the board shows through";
+    EXPECT_NE(kBoard, step.topBright ? right : top) << "yet it shows";
   }
   m_Context.SavePng(ZQTest::OutputPath("game-thinking-sign.png").c_str());
-  EXPECT_GT(reds[0], Red(kBlackStone) + 0x40) << "faint: the board shows through";
-  EXPECT_LT(reds[1], Red(kBlackStone) + 0x10) << "strong: nearly the black stone";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "gfx/zqsheetlayout.h"
 
 namespace {
+
+using ZQTest::RecordingView;
 
 const wchar_t kPlayerWon[] = L"英雄哦,这么都能赢~!";
 const wchar_t kComputerWon[] = L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!";
@@ -414,5 +417,252 @@ TEST(Levels, TheStrongSearchIsMadeAtTheFirstStrongGame) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, StrongPlay, ::testing::Values(ZQ::kLevelAdvanced, ZQ::kLevelMaster),
                          [](const auto& info) { return info.param == ZQ::kLevelMaster ? "Master" : "Advanced"; });
+
+}  // namespace
+
+namespace {
+
+// Take-backs at the classic level: after each take-back the board is the one
+// the player had before their last stone, down to the computer's opening
+// stone, which stays; with no stone of the player's left, nothing happens.
+struct TakeBackCase {
+  const char* name;
+  int32_t first;     // the player opens
+  int clicks;        // the player's moves, each on the first free cell of kCells
+  int takeBacks;     // asked for afterwards
+  int expectTaken;   // of which are granted
+};
+
+const int kCells[][2] = {{7, 7}, {3, 3}, {11, 11}, {3, 11}, {11, 3}, {0, 14}, {14, 0}, {14, 14}};
+
+class TakeBack : public ::testing::TestWithParam<TakeBackCase> {
+ protected:
+  void SetUp() override {
+    m_Config.m_bPlayerFirst = GetParam().first;
+    m_Layer.SetView(&m_View);
+    m_Layer.CreateOpponent();
+  }
+
+  std::vector<uint8_t> Board() const {
+    std::vector<uint8_t> board;
+    m_Layer.BuildBoard(board);
+    return board;
+  }
+
+  // The player's move on the first free cell of kCells.
+  void Move() {
+    for (const auto& cell : kCells) {
+      if (m_Layer.IsOccupied(cell[0], cell[1])) continue;
+      m_Layer.OnMouseMove(ZQ::BoardLayout::IntersectionX(cell[0]), ZQ::BoardLayout::IntersectionY(cell[1]));
+      m_Layer.OnMouseUp(0);
+      return;
+    }
+    FAIL() << "no free cell left";
+  }
+
+  ZQ::ConfigInfo m_Config;
+  ZQTest::TestGameLayer m_Layer;
+  RecordingView m_View;
+};
+
+TEST_P(TakeBack, ReturnsToTheBoardBeforeThePlayersLastMove) {
+  const TakeBackCase& c = GetParam();
+  m_Layer.NewGame();
+  std::vector<std::vector<uint8_t>> boards{Board()};  // before each move, then after the last
+  for (int i = 0; i < c.clicks; ++i) {
+    Move();
+    ASSERT_EQ(0, m_Layer.IsGameOver());
+    boards.push_back(Board());
+  }
+  int taken = 0;
+  for (int i = 0; i < c.takeBacks; ++i) {
+    EXPECT_EQ(m_Layer.CanTakeBack(), m_View.m_bTakeBack) << "the button follows the game";
+    const int granted = m_Layer.TakeBack();
+    EXPECT_EQ(granted, i < c.expectTaken ? 1 : 0) << "take-back " << i;
+    taken += granted;
+    EXPECT_EQ(boards[boards.size() - 1 - taken], Board()) << "after " << taken << " take-backs";
+    EXPECT_EQ(1, m_View.m_bDrawOffer) << "the player is still to move";
+  }
+  EXPECT_EQ(c.expectTaken, taken);
+  EXPECT_EQ(0, m_Layer.IsGameOver());
+  EXPECT_EQ(L"认输", m_View.m_strCaption);
+  // The game goes on from the position taken back to.
+  Move();
+  EXPECT_EQ(boards[boards.size() - 1 - taken].size(), Board().size());
+  EXPECT_EQ(1, m_Layer.CanTakeBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, TakeBack,
+                         ::testing::Values(TakeBackCase{"OneMove", 1, 1, 1, 1},
+                                           TakeBackCase{"TwoMoves", 1, 2, 1, 1},
+                                           TakeBackCase{"SeveralMoves", 1, 4, 3, 3},
+                                           TakeBackCase{"AllMovesThenNoMore", 1, 3, 4, 3},
+                                           TakeBackCase{"NothingPlayed", 1, 0, 1, 0},
+                                           TakeBackCase{"ComputerOpenedItsStoneStays", 0, 2, 3, 2},
+                                           TakeBackCase{"ComputerOpenedNothingPlayed", 0, 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class EndOfPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_Layer.SetView(&m_View);
+    m_Layer.CreateOpponent();
+    m_Layer.NewGame();
+  }
+
+  void ClickAt(int x, int y) { m_Layer.ClickAt(x, y); }
+
+  // The player is white and opens: the computer's stones are black.
+  static constexpr int kComputerPool = ZQ::GameLayer::kBlackPool;
+  static constexpr int kPlayerPool = ZQ::GameLayer::kWhitePool;
+  ZQ::ConfigInfo m_Config;
+  ZQTest::TestGameLayer m_Layer;
+  RecordingView m_View;
+};
+
+// The computer's five can be taken back with the move that let it in: the
+// game runs again from there, and the player may now block.
+TEST_F(EndOfPlay, TheMoveThatLostIsTakenBackAndTheGameRunsAgain) {
+  for (int x = 2; x <= 5; ++x) m_Layer.PlaceStone(x, 13, kComputerPool);
+  m_Layer.PlaceStone(1, 13, kPlayerPool);
+  std::vector<uint8_t> before;
+  m_Layer.BuildBoard(before);
+  ClickAt(0, 0);
+  ASSERT_EQ(1, m_Layer.IsGameOver());
+  ASSERT_EQ(kComputerWon, m_View.m_strMessage);
+  EXPECT_EQ(1, m_View.m_bTakeBack) << "offered after the loss";
+  EXPECT_EQ(0, m_View.m_bDrawOffer) << "no draw in a decided game";
+
+  ASSERT_EQ(1, m_Layer.TakeBack());
+  std::vector<uint8_t> after;
+  m_Layer.BuildBoard(after);
+  EXPECT_EQ(before, after) << "the fifth stone and the player's move are gone";
+  EXPECT_EQ(0, m_Layer.IsGameOver());
+  EXPECT_EQ(L"认输", m_View.m_strCaption);
+  EXPECT_EQ(1, m_View.m_bDrawOffer);
+  EXPECT_EQ(1 + 13 * 15, m_Layer.LastMove()) << "the mark is back on the last stone standing";
+
+  ClickAt(6, 13);
+  EXPECT_EQ(0, m_Layer.IsGameOver()) << "blocked: the game goes on, the engine no longer decided";
+  EXPECT_EQ(1, m_Layer.IsOccupied(6, 13));
+}
+
+// Neither is offered after the player's own win, a resignation or an
+// accepted draw, nor once the game is left.
+TEST_F(EndOfPlay, NothingIsOfferedAfterOtherEnds) {
+  const struct {
+    const char* name;
+    std::function<void()> end;
+  } ends[] = {
+      {"player's five",
+       [this] {
+         for (int x = 1; x <= 4; ++x) m_Layer.PlaceStone(x, 1, kPlayerPool);
+         ClickAt(5, 1);
+       }},
+      {"resigned", [this] { m_Layer.Resign(); }},
+      {"left", [this] { m_Layer.EndGame(); }},
+  };
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    m_Layer.NewGame();
+    ClickAt(7, 7);
+    ASSERT_EQ(1, m_View.m_bTakeBack);
+    end.end();
+    EXPECT_EQ(1, m_Layer.IsGameOver());
+    EXPECT_EQ(0, m_View.m_bTakeBack);
+    EXPECT_EQ(0, m_View.m_bDrawOffer);
+    EXPECT_EQ(0, m_Layer.TakeBack());
+    EXPECT_EQ(0, m_Layer.OfferDraw());
+  }
+}
+
+// A board on which every line of five holds stones of both sides: the
+// computer accepts the draw, the game ends drawn and nothing burns.
+bool Blocked(int x, int y) { return (x + 2 * y) % 4 < 2; }
+
+TEST_F(EndOfPlay, ADrawIsAcceptedWhenNobodyCanMakeFive) {
+  for (int i = 0; i < 225; ++i) {
+    const int x = i % 15, y = i / 15;
+    if (i % 17 == 3) continue;  // a few empty cells, all in blocked lines
+    m_Layer.PlaceStone(x, y, Blocked(x, y) ? kPlayerPool : kComputerPool);
+  }
+  ASSERT_EQ(1, m_View.m_bDrawOffer);
+  ASSERT_EQ(1, m_Layer.OfferDraw());
+  EXPECT_EQ(1, m_Layer.IsGameOver());
+  EXPECT_EQ(L"结束", m_View.m_strCaption);
+  EXPECT_EQ(L"你要和棋吗?", m_View.m_strTitle);
+  EXPECT_EQ(L"好吧,这盘就算和棋~!", m_View.m_strMessage);
+  EXPECT_EQ(0, m_View.m_nNotices) << "a decided game, not a notice";
+  EXPECT_EQ(0, m_View.m_bTakeBack);
+  EXPECT_EQ(0, m_View.m_bDrawOffer);
+  for (int i = 0; i < 225; ++i) {
+    const ZQ::ChessObject* stone = m_Layer.GetStone(i % 15, i / 15);
+    EXPECT_TRUE(!stone || stone->GetAnimation() == L"normal") << "nothing burns";
+  }
+}
+
+// The computer declines while it stands better (its open four, which the
+// player cannot stop at both ends): the game goes on, and the player may
+// offer again.
+TEST_F(EndOfPlay, ADrawIsDeclinedWhileTheComputerIsAhead) {
+  for (int x = 5; x <= 8; ++x) m_Layer.PlaceStone(x, 7, kComputerPool);
+  for (int x = 3; x <= 11; x += 4) m_Layer.PlaceStone(x, 3, kPlayerPool);
+  m_Layer.PlaceStone(2, 12, kPlayerPool);
+  ASSERT_EQ(1, m_Layer.OfferDraw());
+  EXPECT_EQ(0, m_Layer.IsGameOver());
+  EXPECT_EQ(1, m_View.m_nNotices);
+  EXPECT_EQ(L"想得美,接着下吧!", m_View.m_strMessage);
+  EXPECT_EQ(L"认输", m_View.m_strCaption);
+  EXPECT_EQ(1, m_View.m_bDrawOffer);
+  EXPECT_EQ(1, m_View.m_bTakeBack);
+}
+
+// At a strong level nothing can be asked while the computer thinks; the
+// commands come back with its reply.
+TEST(StrongCommands, RefusedWhileTheComputerThinks) {
+  ZQ::ConfigInfo config;
+  config.m_nLevel = ZQ::kLevelMaster;
+  ZQTest::TestGameLayer layer;
+  RecordingView view;
+  layer.SetView(&view);
+  layer.CreateOpponent();
+  layer.NewGame();
+  layer.OnMouseMove(ZQ::BoardLayout::IntersectionX(7), ZQ::BoardLayout::IntersectionY(7));
+  layer.OnMouseUp(0);
+  ASSERT_EQ(1, layer.IsThinking());
+  EXPECT_EQ(7 + 7 * 15, layer.LastMove()) << "the mark on the player's stone meanwhile";
+  EXPECT_EQ(0, view.m_bTakeBack);
+  EXPECT_EQ(0, view.m_bDrawOffer);
+  EXPECT_EQ(0, layer.TakeBack());
+  EXPECT_EQ(0, layer.OfferDraw());
+  EXPECT_EQ(1, layer.IsOccupied(7, 7));
+  int frames = 0;
+  while (!layer.Update() && frames++ < 60000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_NE(7 + 7 * 15, layer.LastMove()) << "the mark on the reply";
+  EXPECT_EQ(1, view.m_bTakeBack);
+  EXPECT_EQ(1, view.m_bDrawOffer);
+  ASSERT_EQ(1, layer.TakeBack());
+  EXPECT_EQ(0, layer.IsOccupied(7, 7));
+  EXPECT_EQ(-1, layer.LastMove());
+}
+
+// The status line learns the level of each game shown, and that none is shown once it is left.
+TEST(GameStatus, FollowsTheGameShown) {
+  ZQ::ConfigInfo config;
+  ZQTest::TestGameLayer layer;
+  RecordingView view;
+  layer.SetView(&view);
+  layer.CreateOpponent();
+  for (int level : {ZQ::kLevelAdvanced, ZQ::kLevelClassic, ZQ::kLevelMaster}) {
+    config.m_nLevel = level;
+    layer.NewGame();
+    EXPECT_EQ(1, view.m_Status.m_bShown);
+    EXPECT_EQ(level, view.m_Status.m_nLevel);
+    layer.Resign();
+    EXPECT_EQ(1, view.m_Status.m_bShown) << "a decided game is still shown";
+    layer.EndGame();
+    EXPECT_EQ(0, view.m_Status.m_bShown);
+  }
+}
 
 }  // namespace

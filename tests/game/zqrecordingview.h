@@ -9,8 +9,8 @@
 namespace ZQTest {
 
 // What the player would see: the start button's caption, the options
-// button's state, the message dialog with its title and message, and the
-// rule shown beside the toolbar.
+// button's state, the message dialog with its title and message, the
+// commands that can be asked for and the status beside the toolbar.
 class RecordingView : public ZQ::GameView {
  public:
   void OnOptionsAvailable(int available) override { m_bOptions = available; }
@@ -20,15 +20,25 @@ class RecordingView : public ZQ::GameView {
     m_strTitle = title;
     m_bMessageShown = 1;
   }
-  void OnMoveRefused(const wchar_t* title, const wchar_t* text) override { ShowMessage(title, text); }
-  void OnRuleShown(const wchar_t* rule) override { m_strRule = rule ? rule : L""; }
+  void OnNotice(const wchar_t* title, const wchar_t* text) override {
+    ShowMessage(title, text);
+    ++m_nNotices;
+  }
+  void OnTurnCommands(int takeBack, int drawOffer) override {
+    m_bTakeBack = takeBack;
+    m_bDrawOffer = drawOffer;
+  }
+  void OnStatus(const ZQ::GameStatus& status) override { m_Status = status; }
 
   int m_bOptions = 1;
+  int m_bTakeBack = 0;
+  int m_bDrawOffer = 0;
+  int m_nNotices = 0;
+  ZQ::GameStatus m_Status;
   int m_bMessageShown = 0;
   std::wstring m_strCaption = ZQ::kCaptionStart;
   std::wstring m_strTitle;
   std::wstring m_strMessage;
-  std::wstring m_strRule;  // empty: none shown
 
  private:
   void ShowMessage(const wchar_t* title, const wchar_t* text) {

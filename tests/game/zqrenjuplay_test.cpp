@@ -47,10 +47,7 @@ class RuledGame : public ::testing::Test {
     m_Layer.NewGame();
   }
 
-  void ClickAt(int x, int y) {
-    m_Layer.OnMouseMove(ZQ::BoardLayout::IntersectionX(x), ZQ::BoardLayout::IntersectionY(y));
-    m_Layer.OnMouseUp(0);
-  }
+  void ClickAt(int x, int y) { m_Layer.ClickAt(x, y); }
 
   std::vector<uint8_t> Board() const {
     std::vector<uint8_t> board;
@@ -161,6 +158,19 @@ TEST_F(RenjuPlayer, AForbiddenClickIsRefusedAndALegalOnePlays) {
   for (size_t i = 0; i < after.size(); ++i) moved += after[i] != before[i];
   EXPECT_EQ(2, moved) << "the player's stone and the computer's reply";
   EXPECT_EQ(RefereesPoints(), m_Layer.ForbiddenCells()) << "found again for the next turn";
+}
+
+// A take-back returns the turn, and with it the forbidden points of the
+// position the player is back at; the status beside the toolbar names the rule.
+TEST_F(RenjuPlayer, ATakeBackFindsTheForbiddenPointsAgain) {
+  EXPECT_EQ(ZQ::kRuleRenju, m_View.m_Status.m_nRule);
+  ZQTest::SetUpForbiddenPosition(&m_Layer);
+  m_Layer.FindForbiddenPoints();
+  const std::vector<int> before = m_Layer.ForbiddenCells();
+  ClickAt(4, 10);
+  ASSERT_NE(before, m_Layer.ForbiddenCells()) << "the move changed them";
+  ASSERT_EQ(1, m_Layer.TakeBack());
+  EXPECT_EQ(before, m_Layer.ForbiddenCells());
 }
 
 // The marks are the player's alone, in the player's turn: none for white,

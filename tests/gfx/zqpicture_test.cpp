@@ -1,5 +1,6 @@
 // Every kind of picture FreeImage decodes reaches the screen in its own
-// colours.
+// colours, and pictures decoded ahead on the preloader's worker are the ones
+// the resource manager uses.
 #include "gfx/zqpicture.h"
 
 #include <FreeImage.h>
@@ -9,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gfx/zqpicturepreloader.h"
 #include "gfx/zqresourcemanager.h"
 #include "tests/gfx/zqfullview.h"
 #include "tests/support/zqdiagcapture.h"
@@ -208,6 +211,65 @@ TEST(Picture, ConvertsToThirtyTwoBits) {
 
   ZQ::Picture nothing(nullptr);
   EXPECT_FALSE(nothing.IsValid());
+}
+
+class PicturePreloaderTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_Gl.Ok()); }
+  ZQTest::GLContext m_Gl;
+  std::wstring m_Sheet = L"Data/ui.png";
+  std::wstring m_Missing = L"tests/out/picture-kinds/missing.png";
+};
+
+TEST_F(PicturePreloaderTest, HandsEachPictureOverOnce) {
+  ZQ::PicturePreloader preloader({m_Sheet, m_Missing});
+  EXPECT_EQ(ZQ::PicturePreloader::GetSingleton(), &preloader);
+  std::unique_ptr<ZQ::Picture> picture;
+  ASSERT_EQ(preloader.Take(m_Sheet, &picture), 1);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), 1024);
+  // Taken already, or never asked for: the caller decodes it itself.
+  std::unique_ptr<ZQ::Picture> again;
+  EXPECT_EQ(preloader.Take(m_Sheet, &again), 0);
+  EXPECT_EQ(preloader.Take(L"Data/bkg_main.png", &again), 0);
+  EXPECT_EQ(again, nullptr);
+  // A file that cannot be decoded is handed over as nothing.
+  picture = std::make_unique<ZQ::Picture>(nullptr);
+  EXPECT_EQ(preloader.Take(m_Missing, &picture), 1);
+  EXPECT_EQ(picture, nullptr);
+}
+
+TEST_F(PicturePreloaderTest, TheManagerLoadsPreloadedPicturesAndReportsTheSameFailures) {
+  ZQTest::DiagCapture diag;
+  uint32_t preloaded = 0, direct = 0;
+  {
+    ZQ::PicturePreloader preloader({m_Sheet, m_Missing});
+    ZQ::ResourceManager manager;
+    preloaded = manager.LoadTexture(m_Sheet);
+    direct = manager.LoadTexture(m_Sheet);  // the second load decodes the file itself
+    ASSERT_NE(preloaded, 0u);
+    ASSERT_NE(direct, 0u);
+    std::vector<uint8_t> first(1024 * 1024 * 4), second(1024 * 1024 * 4);
+    glBindTexture(GL_TEXTURE_2D, preloaded);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, first.data());
+    glBindTexture(GL_TEXTURE_2D, direct);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, second.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_TRUE(first == second);
+    EXPECT_EQ(diag.Text(), L"");
+    EXPECT_EQ(manager.LoadTexture(m_Missing), 0u);
+    EXPECT_EQ(diag.Text(), L"load texture file " + m_Missing + L" fail. \n");
+  }
+  EXPECT_FALSE(glIsTexture(preloaded));
+}
+
+TEST_F(PicturePreloaderTest, FreesWhatNobodyTook) {
+  // Start-up may end before every texture is loaded: the worker stops and its
+  // pictures go (the sanitizer build checks that nothing leaks).
+  ZQ::PicturePreloader preloader({m_Sheet, L"Data/bkg_main.png", L"Data/bkg_chess.png"});
+  std::unique_ptr<ZQ::Picture> picture;
+  EXPECT_EQ(preloader.Take(L"Data/bkg_chess.png", &picture), 1);
+  EXPECT_NE(picture, nullptr);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 # --version and a wrong option without a display; the installed game started
 # under the display from an unrelated read-only folder with a fresh HOME: its
 # window opens with the menu entry's class and its icon, a close writes
-# $HOME/.config/zqkarvo/.config (16 bytes) and nothing appears in the current
-# folder; asked for English, its caption is English; with a settings folder
+# $HOME/.config/zqkarvo/.config (16 bytes), opens no web page, and nothing
+# appears in the current folder; asked for English, its caption is English; with a settings folder
 # it cannot use it still plays, saying so on standard error; a copy of the
 # program with no data near it says where it looked and exits 1.
 # Usage: zqinstall_e2e.sh CLOSEWINDOW APP_ID CHANGELOG --build BUILD
@@ -89,6 +89,8 @@ status=$?
 [ "$status" -eq 0 ] || fail "exit code $status after a close request"
 [ "$(stat -c %s "$HOME/.config/zqkarvo/.config" 2>/dev/null)" = 16 ] || fail "no 16-byte $HOME/.config/zqkarvo/.config"
 [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "the current folder got: $(ls -A "$scratch/elsewhere")"
+# An installed game opens no web page on its own: the stand-in opener was never asked.
+[ ! -e "$scratch/opened" ] || fail "the installed game opened: $(cat "$scratch/opened")"
 
 # Step 5. Asked for English, the installed game finds its catalogue in share/locale.
 LANGUAGE=en start_game "$scratch/elsewhere"

@@ -13,6 +13,7 @@
 #include "screens/zqoptiondlg.h"
 #include "screens/zquilayer.h"
 #include "tests/screens/zqscreentest.h"
+#include "core/zqconfiginfo.h"
 #include "core/zqtranslate.h"
 #include "gfx/zqfont.h"
 #include "gfx/zqsheetlayout.h"
@@ -63,6 +64,20 @@ class UILayerDrawTest : public ZQTest::UILayerTest {
   void ExpectCaptionsFit();
   // The options dialog's rule group writes its captions within its own frame.
   void ExpectRuleGroupDrawnInside();
+  // The status line of each level shows between the title's stamp and the
+  // toolbar, ends inside the window, and goes with the game.
+  void ExpectStatusLine();
+  // The advances of text in the captions' font at size, in layer units.
+  float TextWidth(const std::wstring& text, float size) {
+    float width = 0.0f;
+    for (const wchar_t c : text) {
+      ZQ::GlyphInfo glyph;
+      int sizeClass = 0;
+      EXPECT_TRUE(m_pUI->m_pFont0->GetGlyph(static_cast<uint16_t>(c), static_cast<int>(size), &glyph, &sizeClass));
+      width += sizeClass ? glyph.advance * size / 512.0f / sizeClass : 0.0f;
+    }
+    return width;
+  }
   ZQ::UIButton* Button(int row) const {
     ZQ::UIButton* const buttons[] = {m_pUI->m_pBtnStart, m_pUI->m_pBtnUndo, m_pUI->m_pBtnPeace,
                                      m_pUI->m_pBtnOption, m_pUI->m_pBtnAbout};
@@ -140,25 +155,54 @@ void UILayerDrawTest::ExpectCaptionsFit() {
 
   m_pUI->m_pAboutDlg->Show();
   captions.push_back({m_pUI->m_pAboutDlg->GetText(), 14.0f, 0.08f, 0.45f});
-  for (const wchar_t* title : {L"游戏已经结束", L"可怜的娃", L"你要认输吗?"})
+  for (const wchar_t* title : {L"游戏已经结束", L"可怜的娃", L"你要认输吗?", L"你要和棋吗?"})
     captions.push_back({ZQ::Tr(title), 14.0f, 0.08f, 0.45f});
 
-  ZQ::Font* font = m_pUI->m_pFont0;
   for (const Caption& caption : captions) {
     SCOPED_TRACE(testing::PrintToString(caption.text));
     EXPECT_FALSE(caption.text.empty());
-    float width = 0.0f;
-    for (const wchar_t c : caption.text) {
-      ZQ::GlyphInfo glyph;
-      int sizeClass = 0;
-      ASSERT_TRUE(font->GetGlyph(static_cast<uint16_t>(c), static_cast<int>(caption.size), &glyph, &sizeClass));
-      width += glyph.advance * caption.size / 512.0f / sizeClass;
-    }
-    EXPECT_LE(caption.start + width, caption.end);
+    EXPECT_LE(caption.start + TextWidth(caption.text, caption.size), caption.end);
   }
 }
 
+void UILayerDrawTest::ExpectStatusLine() {
+  const std::vector<uint32_t> none = Frame();
+  // Above the start button's top (360 pixels up), below the stamp's foot.
+  const PixelRect under = {606, 362, 800, 440};
+  for (int level = 0; level < ZQ::kLevelCount; ++level) {
+    for (int rule = 0; rule < ZQ::kRuleCount; ++rule) {
+      SCOPED_TRACE(testing::Message() << "level " << level << ", rule " << rule);
+      m_pUI->OnStatus(ZQ::GameStatus{1, level, rule});
+      const std::vector<uint32_t> shown = Frame();
+      const int line = Differing(shown, none, under);
+      EXPECT_GT(line, 60);
+      EXPECT_EQ(line, Differing(shown, none, {0, 0, 800, 600})) << "nothing of it elsewhere";
+      EXPECT_LE(1.03f + TextWidth(m_pUI->GetStatusLine(), 16.0f), 4.0f / 3.0f - 0.01f) << "it ends in the window";
+    }
+  }
+  Save("status-line.png");
+  m_pUI->OnStatus(ZQ::GameStatus{0, ZQ::kLevelMaster});
+  EXPECT_TRUE(m_pUI->GetStatusLine().empty());
+  EXPECT_EQ(0, Differing(Frame(), none, {0, 0, 800, 600})) << "no game, no line";
+}
+
+TEST_F(UILayerDrawTest, TheLevelStandsUnderTheTitleDuringAGame) {
+  ExpectStatusLine();
+  m_pUI->OnStatus(ZQ::GameStatus{1, ZQ::kLevelMaster});
+  EXPECT_EQ(L"电脑棋力: 大师", m_pUI->GetStatusLine());
+  m_pUI->OnStatus(ZQ::GameStatus{1, ZQ::kLevelMaster, ZQ::kRuleRenju});
+  EXPECT_EQ(L"棋力:大师,禁手", m_pUI->GetStatusLine());
+}
+
 TEST_F(UILayerDrawTest, CaptionsFitWhatTheyName) { ExpectCaptionsFit(); }
+
+TEST_F(EnglishDrawTest, TheLevelStandsUnderTheTitleDuringAGame) {
+  ExpectStatusLine();
+  m_pUI->OnStatus(ZQ::GameStatus{1, ZQ::kLevelAdvanced});
+  EXPECT_EQ(L"Strength: Advanced", m_pUI->GetStatusLine());
+  m_pUI->OnStatus(ZQ::GameStatus{1, ZQ::kLevelAdvanced, ZQ::kRuleExactFive});
+  EXPECT_EQ(L"Advanced, Exact five", m_pUI->GetStatusLine());
+}
 
 TEST_F(EnglishDrawTest, CaptionsFitWhatTheyName) {
   EXPECT_EQ(L"Game options", ZQ::Tr(L"设置游戏"));

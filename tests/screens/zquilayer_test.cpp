@@ -1,3 +1,4 @@
+#include "gfx/zqsheetlayout.h"
 #include "screens/zquilayer.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,35 @@ TEST_F(UILayerTest, StartButtonStartsResignsAndLeavesGames) {
     ClickOn(*m_pUI->m_pBtnStart);
     ASSERT_EQ(L"开始", m_pUI->m_pBtnStart->GetText());
   }
+}
+
+// Undo and peace follow the game: grey until the player can ask, then a
+// take-back of the player's stone and its reply, and a draw offer whose
+// answer the message dialog shows.
+TEST_F(UILayerTest, UndoAndPeaceTakeBackAndOfferADrawWhenTheGameAllows) {
+  ZQ::GameLayer* game = ZQ::GameLayer::GetSingleton();
+  ASSERT_NE(nullptr, game);
+  ASSERT_EQ(1, game->Init());
+  ClickOn(*m_pUI->m_pBtnStart);
+  EXPECT_EQ(0, m_pUI->m_pBtnUndo->IsEnabled()) << "nothing to take back";
+  EXPECT_EQ(1, m_pUI->m_pBtnPeace->IsEnabled());
+  game->OnMouseMove(ZQ::BoardLayout::IntersectionX(7), ZQ::BoardLayout::IntersectionY(7));
+  game->OnMouseUp(0);
+  ASSERT_EQ(2, StonesOnBoard(*game));
+  ASSERT_EQ(1, m_pUI->m_pBtnUndo->IsEnabled());
+  ClickOn(*m_pUI->m_pBtnUndo);
+  EXPECT_EQ(0, StonesOnBoard(*game));
+  EXPECT_EQ(0, m_pUI->m_pBtnUndo->IsEnabled());
+
+  ClickOn(*m_pUI->m_pBtnPeace);
+  ASSERT_TRUE(m_pUI->m_pMsgDlg->IsVisible());
+  EXPECT_EQ(L"你要和棋吗?", m_pUI->m_pMsgDlg->GetText());
+  EXPECT_EQ(L"结束", m_pUI->m_pBtnStart->GetText()) << "the empty board is level: accepted";
+  EXPECT_EQ(0, m_pUI->m_pBtnPeace->IsEnabled());
+  ZQTest::ClickChild(m_pUI->m_pMsgDlg, *m_pUI->m_pMsgDlg->GetCloseButton());
+  ClickOn(*m_pUI->m_pBtnStart);
+  EXPECT_EQ(0, m_pUI->m_pBtnUndo->IsEnabled());
+  EXPECT_EQ(0, m_pUI->m_pBtnPeace->IsEnabled()) << "no game, no offer";
 }
 
 TEST_F(UILayerTest, ReleaseDeletesEveryPanel) {

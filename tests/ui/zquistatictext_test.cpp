@@ -178,12 +178,22 @@ struct DialogText {
 };
 
 const DialogText kDialogTexts[] = {
-    {"about", L"\tMlpt游戏工作室原创开发！完全自主知识产权！欢迎提出宝贵意见！\n 官网:", 20.0f, ZQ::kStudioAddress},
+    {"about", L"\tMlpt游戏工作室原创开发！完全自主知识产权！欢迎提出宝贵意见！\n 官网: ", 20.0f, ZQ::kStudioAddress},
     {"player won", L"英雄哦,这么都能赢~!", 14.0f, L""},
     {"computer won", L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!", 14.0f, L""},
     {"board full", L"棋盘已满,和棋!", 14.0f, L""},
     {"resign", L"唉,还没完就不奋斗一下?", 14.0f, L""},
+    {"draw accepted", L"好吧,这盘就算和棋~!", 14.0f, L""},
+    {"draw declined", L"想得美,接着下吧!", 14.0f, L""},
 };
+
+// Chinese is written without spaces, so a line may break between any two of
+// its characters; a run of Latin letters, digits and marks (a word, a web
+// address) only where a space or a line end stands.
+bool MayBreakBetween(wchar_t before, wchar_t after, const std::wstring& between) {
+  const wchar_t kFirstCjk = 0x2E80;
+  return between.find_first_of(L" \n") != std::wstring::npos || before >= kFirstCjk || after >= kFirstCjk;
+}
 
 struct Box {
   float left, right, bottom, top;
@@ -262,9 +272,10 @@ TEST_P(DialogTextTest, EveryCharacterShowsWithoutOverlapInsideTheBox) {
                            boxes[j].top <= boxes[i].bottom || boxes[i].top <= boxes[j].bottom;
         EXPECT_TRUE(apart) << "glyph " << j << " overlaps";
       }
-      if (!GetParam() || i == 0 || m_Lines[i] == m_Lines[i - 1]) continue;
+      if (i == 0 || m_Lines[i] == m_Lines[i - 1]) continue;
       const std::wstring between = text.substr(visible[i - 1] + 1, visible[i] - visible[i - 1] - 1);
-      EXPECT_NE(between.find_first_of(L" \n"), std::wstring::npos) << "a word broken before glyph " << i;
+      EXPECT_TRUE(MayBreakBetween(text[visible[i - 1]], text[visible[i]], between))
+          << "a word broken before glyph " << i;
     }
   }
 }

@@ -221,6 +221,13 @@ Rgba Marker(float distance, Rgba colour) {
   return WithAlpha(body, Cover(distance, kMarkerEdge));
 }
 
+// Step 5. The last move's mark: a small red dot with the markers' dark rim,
+// seal red like the title's stamp, plain on either colour of stone.
+float DotDistance(float x, float y) {
+  constexpr float kCentre = kMarkerSide * 0.5f, kRadius = 26.0f;
+  return CircleDistance(x, y, kCentre, kCentre, kRadius);
+}
+
 }  // namespace
 
 void PaintChessSheet(Canvas& canvas) {
@@ -235,6 +242,8 @@ void PaintChessSheet(Canvas& canvas) {
                [](float x, float y) { return Marker(BracketsDistance(x, y), Opaque(0.95f, 0.30f, 0.12f)); }, 3);
   canvas.Paint(Sheet::kTakenMarker, kMarkerSide, kMarkerSide,
                [](float x, float y) { return Marker(RingDistance(x, y), Opaque(1.0f, 0.78f, 0.20f)); }, 3);
+  canvas.Paint(Sheet::kLastMoveMark, kMarkerSide, kMarkerSide,
+               [](float x, float y) { return Marker(DotDistance(x, y), Opaque(0.90f, 0.16f, 0.10f)); }, 3);
   canvas.Paint(Sheet::kForbiddenMarker, kMarkerSide, kMarkerSide,
                [](float x, float y) { return Marker(CrossDistance(x, y), Opaque(0.92f, 0.16f, 0.10f)); }, 3);
 }
