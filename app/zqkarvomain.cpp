@@ -18,6 +18,7 @@ namespace {
 
 const wchar_t kConfigPath[] = L".config";
 const wchar_t kLevelPath[] = L".level";
+const wchar_t kRulePath[] = L".rule";
 // Where the layers see the pointer when a press ends without a click.
 const float kNowhere = -1.0f;
 
@@ -82,9 +83,12 @@ int KarvoMain::LoadSettings() {
   } else {
     return 0;
   }
-  // A level file that cannot be read means classic, without a word.
+  // A level or rule file that cannot be read means classic or freestyle,
+  // without a word.
   m_pConfig->LoadLevel(kLevelPath);
   m_nLevelRead = m_pConfig->m_nLevel;
+  m_pConfig->LoadRule(kRulePath);
+  m_nRuleRead = m_pConfig->m_nRule;
   return 1;
 }
 
@@ -98,12 +102,13 @@ int KarvoMain::Shutdown() {
   m_pGameLayer->Release();
   // Settings that could not be read are not written over with the defaults;
   // a save that fails has said why.
-  // The level file is written only for a level changed in this run: a
-  // player who keeps to classic finds no new file, nor a new message where
-  // the folder takes none.
+  // The level and rule files are written only for a choice changed in this
+  // run: a player who keeps to classic freestyle finds no new file, nor a new
+  // message where the folder takes none.
   if (m_bSaveSettings) {
     m_pConfig->Save(kConfigPath);
     if (m_pConfig->m_nLevel != m_nLevelRead) m_pConfig->SaveLevel(kLevelPath);
+    if (m_pConfig->m_nRule != m_nRuleRead) m_pConfig->SaveRule(kRulePath);
   }
   if (m_bSettingsLost) {
     DiagError(L"the choices of this game could not be kept: the settings file %ls cannot be used \n",

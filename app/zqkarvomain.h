@@ -88,6 +88,7 @@ class KarvoMain : public Singleton<KarvoMain> {
   int m_bSaveSettings = 0;    // Init read or created the settings file: Shutdown writes it
   int m_bSettingsLost = 0;    // an installed game plays without it: Shutdown says so
   int m_nLevelRead = 0;       // the level as Init read it: Shutdown writes only a changed one
+  int m_nRuleRead = 0;        // the rule as Init read it, likewise
   ConfigInfo* m_pConfig = nullptr;
   ResourceManager* m_pResources = nullptr;
   BaseLayer* m_pGameLayer = nullptr;

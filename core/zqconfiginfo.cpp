@@ -19,8 +19,11 @@ namespace {
 
 const char kSignature[8] = {'m', 'l', 'p', 't', '_', 'z', 'q', '\0'};
 const size_t kSettingsSize = 16;
-const char kLevelMagic[4] = {'z', 'q', 'l', 'v'};
-const size_t kLevelSize = sizeof kLevelMagic + 1;
+// A choice's file: four bytes of magic, then the choice as one byte.
+const size_t kMagicSize = 4;
+const size_t kChoiceSize = kMagicSize + 1;
+const char kLevelMagic[kMagicSize] = {'z', 'q', 'l', 'v'};
+const char kRuleMagic[kMagicSize] = {'z', 'q', 'r', 'u'};
 // A reason beside the errno values: something other than a file or a folder.
 const int kNotRegularFile = -1;
 // Enough for any sane chain of links; more is a loop.
@@ -179,6 +182,29 @@ int SaveFile(const std::wstring& name, const unsigned char* bytes, size_t size) 
   return !error;
 }
 
+// The choice that the file named name holds, or fallback when the file is
+// missing, unreadable or damaged (short, long, a wrong magic, a choice of
+// count or more).
+int32_t LoadChoice(const std::wstring& name, const char* magic, int32_t count, int32_t fallback) {
+  std::FILE* file = nullptr;
+  if (OpenRegularFile(DataPath(name), &file) != 0) return fallback;
+  // One byte more than the format, so that a longer file shows as damaged.
+  unsigned char bytes[kChoiceSize + 1];
+  const size_t got = std::fread(bytes, 1, sizeof bytes, file);
+  std::fclose(file);
+  if (got != kChoiceSize || std::memcmp(bytes, magic, kMagicSize) != 0) return fallback;
+  const unsigned char choice = bytes[kMagicSize];
+  return choice < count ? choice : fallback;
+}
+
+int SaveChoice(const std::wstring& name, const char* magic, int32_t choice, int32_t count) {
+  ZQ_ASSERT(choice >= 0 && choice < count);
+  unsigned char bytes[kChoiceSize];
+  std::memcpy(bytes, magic, kMagicSize);
+  bytes[kMagicSize] = static_cast<unsigned char>(choice);
+  return SaveFile(name, bytes, sizeof bytes);
+}
+
 void SettingsBytes(const ConfigInfo& config, unsigned char bytes[kSettingsSize]) {
   std::memcpy(bytes, kSignature, sizeof kSignature);
   PutField(bytes + 8, config.m_bPlayerFirst);
@@ -230,24 +256,15 @@ int ConfigInfo::Save(const std::wstring& name) {
 }
 
 void ConfigInfo::LoadLevel(const std::wstring& name) {
-  m_nLevel = kLevelClassic;
-  std::FILE* file = nullptr;
-  if (OpenRegularFile(DataPath(name), &file) != 0) return;
-  // One byte more than the format, so that a longer file shows as damaged.
-  unsigned char bytes[kLevelSize + 1];
-  const size_t got = std::fread(bytes, 1, sizeof bytes, file);
-  std::fclose(file);
-  if (got != kLevelSize || std::memcmp(bytes, kLevelMagic, sizeof kLevelMagic) != 0) return;
-  const unsigned char level = bytes[sizeof kLevelMagic];
-  if (level < kLevelCount) m_nLevel = level;
+  m_nLevel = LoadChoice(name, kLevelMagic, kLevelCount, kLevelClassic);
 }
 
-int ConfigInfo::SaveLevel(const std::wstring& name) {
-  ZQ_ASSERT(m_nLevel >= kLevelClassic && m_nLevel < kLevelCount);
-  unsigned char bytes[kLevelSize];
-  std::memcpy(bytes, kLevelMagic, sizeof kLevelMagic);
-  bytes[sizeof kLevelMagic] = static_cast<unsigned char>(m_nLevel);
-  return SaveFile(name, bytes, sizeof bytes);
+int ConfigInfo::SaveLevel(const std::wstring& name) { return SaveChoice(name, kLevelMagic, m_nLevel, kLevelCount); }
+
+void ConfigInfo::LoadRule(const std::wstring& name) {
+  m_nRule = LoadChoice(name, kRuleMagic, kRuleCount, kRuleFreestyle);
 }
+
+int ConfigInfo::SaveRule(const std::wstring& name) { return SaveChoice(name, kRuleMagic, m_nRule, kRuleCount); }
 
 }  // namespace ZQ

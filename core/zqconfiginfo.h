@@ -1,8 +1,10 @@
 // The player's options, kept between runs in two files side by side:
 // - ".config", 16 bytes: "mlpt_zq\0", then m_bPlayerFirst and m_bPlayerWhite
 //   as little-endian int32;
-// - ".level", 5 bytes: "zqlv", then the computer's level as one byte. A file
-//   of its own, so that .config keeps its bytes for every game that reads it.
+// - ".level", 5 bytes: "zqlv", then the computer's level as one byte;
+// - ".rule", 5 bytes: "zqru", then the rule of play as one byte.
+// Each choice added later has a file of its own, so that .config keeps its
+// bytes for every game that reads it.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,15 @@ enum Level : int32_t {
   kLevelAdvanced = 1,  // the strong search on a small budget
   kLevelMaster = 2,    // the strong search at its full budget
   kLevelCount = 3
+};
+
+// The rule a game is played by, as the rule file stores it, in the order the
+// options dialog lists them.
+enum Rule : int32_t {
+  kRuleFreestyle = 0,  // five or more in a row wins
+  kRuleRenju = 1,      // black wins only with exactly five and may not play a forbidden point
+  kRuleExactFive = 2,  // exactly five wins; six or more wins for neither side
+  kRuleCount = 3
 };
 
 class ConfigInfo : public Singleton<ConfigInfo> {
@@ -46,10 +57,15 @@ class ConfigInfo : public Singleton<ConfigInfo> {
   void LoadLevel(const std::wstring& name);
   // Writes the level file as Save writes the settings, with its message.
   int SaveLevel(const std::wstring& name);
+  // The rule file, read and written as the level file is; missing or
+  // damaged means freestyle.
+  void LoadRule(const std::wstring& name);
+  int SaveRule(const std::wstring& name);
 
   int32_t m_bPlayerFirst = 1;  // non-zero: the player opens each new game
   int32_t m_bPlayerWhite = 1;  // non-zero: the player's stones are white
   int32_t m_nLevel = kLevelClassic;  // a Level, always in range
+  int32_t m_nRule = kRuleFreestyle;  // a Rule, always in range
 };
 
 }  // namespace ZQ

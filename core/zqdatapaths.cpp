@@ -16,8 +16,9 @@ const char kDataMarker[] = ZQ_DATA_MARKER;  // from the build: the sheets' first
 namespace {
 
 const wchar_t kSettingsName[] = L".config";
-// The computer's level, in a file of its own beside the settings file.
-const wchar_t kLevelName[] = L".level";
+// The choices that have files of their own beside the settings file: the
+// computer's level and the rule of play.
+const wchar_t* const kSideFiles[] = {L".level", L".rule"};
 
 // The decision in force, as wide strings: what DataPath() hands out.
 std::wstring g_strRoot;
@@ -153,7 +154,9 @@ int InstalledLayout() { return g_bInstalled; }
 
 std::wstring DataPath(const std::wstring& name) {
   if (name == kSettingsName) return g_strSettings;
-  if (name == kLevelName) return g_strSettings.substr(0, g_strSettings.rfind(L'/') + 1) + kLevelName;
+  for (const wchar_t* side : kSideFiles) {
+    if (name == side) return g_strSettings.substr(0, g_strSettings.rfind(L'/') + 1) + side;
+  }
   if (g_strRoot.empty() || (!name.empty() && name[0] == L'/')) return name;
   return g_strRoot + L"/" + name;
 }

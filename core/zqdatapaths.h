@@ -11,7 +11,8 @@
 //   share/games/zqkarvo/), and the settings file is
 //   $XDG_CONFIG_HOME/zqkarvo/.config, so nothing is written where the player
 //   happens to stand.
-// The level file ".level" always lies beside the settings file.
+// The level file ".level" and the rule file ".rule" always lie beside the
+// settings file.
 // The message catalogues lie in Data/locale/ of a portable folder and in the
 // prefix's share/locale/ beside every other program's.
 #pragma once

@@ -10,6 +10,7 @@
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
 #include "game/zqchessobject.h"
+#include "game/zqgamerule.h"
 #include "game/zqtickcount.h"
 #include "gfx/zqresourcemanager.h"
 #include "gfx/zqsheetlayout.h"
@@ -31,6 +32,9 @@ const wchar_t kComputerWon[] = ZQ_MSGID(L"数英雄无数风流,唯独大侠狼�
 const wchar_t kBoardFull[] = ZQ_MSGID(L"棋盘已满,和棋!");
 const wchar_t kTitleResigned[] = ZQ_MSGID(L"你要认输吗?");
 const wchar_t kResigned[] = ZQ_MSGID(L"唉,还没完就不奋斗一下?");
+const wchar_t kTitleForbidden[] = ZQ_MSGID(L"此路不通");
+// TRANSLATORS: a click on one of black's forbidden points under renju, refused.
+const wchar_t kForbiddenMove[] = ZQ_MSGID(L"这里是黑棋的禁手:三三、四四、长连都不许下哦,换个地方吧~!");
 const wchar_t kTitleDrawOffer[] = ZQ_MSGID(L"你要和棋吗?");
 const wchar_t kDrawAccepted[] = ZQ_MSGID(L"好吧,这盘就算和棋~!");
 const wchar_t kDrawDeclined[] = ZQ_MSGID(L"想得美,接着下吧!");
@@ -86,6 +90,11 @@ int PlayerIsFirst() {
 int ChosenLevel() {
   const ConfigInfo* config = ConfigInfo::GetSingleton();
   return config ? config->m_nLevel : kLevelClassic;
+}
+
+int ChosenRule() {
+  const ConfigInfo* config = ConfigInfo::GetSingleton();
+  return config ? config->m_nRule : kRuleFreestyle;
 }
 
 // The view of a game that nobody watches, such as one whose screen was never built.
@@ -337,12 +346,11 @@ int GameLayer::NewGame() {
   // A layer whose start-up stopped early has no opponent to reset.
   if (m_pOpponent) m_pOpponent->NewGame();
   m_nLevel = ChosenLevel();
-  if (m_nLevel != kLevelClassic) {
-    if (!m_pStrongSearch) m_pStrongSearch = new StrongSearch(ZQ_GRID_NUM, kStrongTableBytes);
-    m_pStrongSearch->SetRule(RuleFreestyle, BlackStone());
-    m_pStrongSearch->NewGame();
-    m_pStrongSearch->SetThreads(LevelThreads(m_nLevel));
-  }
+  m_nRuleChoice = ChosenRule();
+  m_nRule = kGameRules[m_nRuleChoice];
+  if (m_nLevel != kLevelClassic && !m_pStrongSearch)
+    m_pStrongSearch = new StrongSearch(ZQ_GRID_NUM, kStrongTableBytes);
+  SetOpponentsRule();
   if (!PlayerIsFirst()) {
     // The computer opens near the centre, without asking the engine.
     const int x = std::rand() % 6 + 5;
@@ -353,9 +361,26 @@ int GameLayer::NewGame() {
   SetPlaying(1);
   m_bComputerWon = 0;
   m_pView->OnStartCaption(kCaptionResign);
-  m_pView->OnStatus(GameStatus{1, m_nLevel});
-  TellCommands();
+  m_pView->OnStatus(GameStatus{1, m_nLevel, m_nRuleChoice});
+  SettleTurn();
   return 1;
+}
+
+void GameLayer::SetOpponentsRule() {
+  if (m_pOpponent) m_pOpponent->SetRule(m_nRule, BlackStone());
+  if (m_nLevel == kLevelClassic) return;
+  m_pStrongSearch->SetRule(m_nRule, BlackStone());
+  m_pStrongSearch->NewGame();
+  m_pStrongSearch->SetThreads(LevelThreads(m_nLevel));
+}
+
+void GameLayer::FindForbiddenPoints() {
+  m_Forbidden.Clear();
+  const bool playersTurn = m_bPlaying && !m_bGameOver && !IsThinking();
+  if (m_nRule != RuleRenju || BlackStone() != kPlayerStone || !playersTurn) return;
+  std::vector<uint8_t> board;
+  BuildBoard(board);
+  m_Forbidden.Find(board, kPlayerStone);
 }
 
 int GameLayer::Resign() {
@@ -363,6 +388,7 @@ int GameLayer::Resign() {
   // it was still thinking, never comes.
   m_Thinker.Cancel();
   SetGameOver(1);
+  m_Forbidden.Clear();
   m_pView->OnGameDecided(kTitleResigned, kResigned);
   m_pView->OnStartCaption(kCaptionEnd);
   TellCommands();
@@ -374,8 +400,9 @@ int GameLayer::EndGame() {
   m_pView->OnOptionsAvailable(1);
   SetGameOver(1);
   SetPlaying(0);
+  m_Forbidden.Clear();
   m_pView->OnStartCaption(kCaptionStart);
-  m_pView->OnStatus(GameStatus{0, m_nLevel});
+  m_pView->OnStatus(GameStatus{0, m_nLevel, m_nRuleChoice});
   TellCommands();
   return 1;
 }
@@ -410,7 +437,7 @@ int GameLayer::TakeBack() {
     m_bComputerWon = 0;
     m_pView->OnStartCaption(kCaptionResign);
   }
-  TellCommands();
+  SettleTurn();
   return 1;
 }
 
@@ -420,7 +447,7 @@ int GameLayer::OfferDraw() {
   if (!CanOfferDraw()) return 0;
   std::vector<uint8_t> board;
   BuildBoard(board);
-  if (m_DrawJudge.Accepts(board, RuleFreestyle, BlackStone())) {
+  if (m_DrawJudge.Accepts(board, m_nRule, BlackStone())) {
     // A drawn game: nothing burns, and it is left as any ended game.
     SetGameOver(1);
     m_pView->OnGameDecided(kTitleDrawOffer, kDrawAccepted);
@@ -428,11 +455,16 @@ int GameLayer::OfferDraw() {
   } else {
     m_pView->OnNotice(kTitleDrawOffer, kDrawDeclined);
   }
-  TellCommands();
+  SettleTurn();
   return 1;
 }
 
 void GameLayer::TellCommands() { m_pView->OnTurnCommands(CanTakeBack(), CanOfferDraw()); }
+
+void GameLayer::SettleTurn() {
+  FindForbiddenPoints();
+  TellCommands();
+}
 
 int GameLayer::OnMouseUp(uint16_t button) {
   BaseLayer::OnMouseUp(button);
@@ -445,13 +477,17 @@ int GameLayer::OnMouseUp(uint16_t button) {
   }
   // The computer's turn is not over until its reply stands.
   if (IsThinking()) return 0;
+  if (m_Forbidden.IsForbidden(CellIndex(cell[0], cell[1]))) {
+    m_pView->OnNotice(kTitleForbidden, kForbiddenMove);
+    return 0;
+  }
   // An occupied intersection: neither side moves.
   if (!PlaceStone(cell[0], cell[1], PlayerPool())) return 0;
   if (m_nLevel == kLevelClassic)
     ClassicTurn(cell);
   else
     StrongTurn(cell);
-  TellCommands();
+  SettleTurn();
   return 0;
 }
 
@@ -493,7 +529,7 @@ int GameLayer::Update() {
     const int replyCell[2] = {reply.x, reply.y};
     EndOfGame(board, replyCell, m_LastClick);
   }
-  TellCommands();
+  SettleTurn();
   return 1;
 }
 
@@ -544,6 +580,7 @@ void GameLayer::Render() {
   if (m_bPlaying) {
     DrawHover();
     DrawStones();
+    DrawForbiddenPoints();
   }
 
   // Step 4. Undo everything but the depth test, which the application keeps on.
@@ -616,14 +653,23 @@ void GameLayer::DrawStonesBurning(bool burning) {
   }
 }
 
+void GameLayer::DrawForbiddenPoints() {
+  // On empty intersections only, so no stone lies under a mark; the hover
+  // marker, drawn before, stays in front where it is opaque.
+  for (int index : m_Forbidden.Cells()) DrawMark(index, Sheet::kForbiddenMarker);
+}
+
 void GameLayer::DrawLastMoveMark() {
   const int last = LastMove();
-  if (last < 0) return;
-  const int cell[2] = {last % ZQ_GRID_NUM, last / ZQ_GRID_NUM};
+  if (last >= 0) DrawMark(last, Sheet::kLastMoveMark);
+}
+
+void GameLayer::DrawMark(int index, const Sheet::Pixels& picture) {
+  const int cell[2] = {index % ZQ_GRID_NUM, index / ZQ_GRID_NUM};
   float pos[2];
   float pitch = 0.0f;
   CellToPos(cell, pos, &pitch);
-  DrawPicture(m_nTextureChess, SpriteSquare(pos, pitch), Sheet::TexCoords(Sheet::kLastMoveMark));
+  DrawPicture(m_nTextureChess, SpriteSquare(pos, pitch), Sheet::TexCoords(picture));
 }
 
 int GameLayer::ShowsThinkingSign() const {

@@ -27,7 +27,9 @@
 #include "ai/zqopponent.h"
 #include "ai/zqstrongsearch.h"
 #include "gfx/zqbaselayer.h"
+#include "gfx/zqsheetlayout.h"
 #include "core/zqsingleton.h"
+#include "game/zqforbiddenpoints.h"
 #include "game/zqgameview.h"
 #include "game/zqdrawjudge.h"
 #include "game/zqthinker.h"
@@ -61,6 +63,8 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   virtual void DrawBoard();
   virtual void DrawHover();
   virtual void DrawStones();
+  // The marks on black's forbidden points, while the player is to play them.
+  void DrawForbiddenPoints();
 
   // Where the game tells what the player should see; null shows nothing.
   // The view is not owned.
@@ -134,10 +138,16 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   void PlaceReply(const std::vector<uint8_t>& board, int value);
 
   uint32_t GetChessTexture() const { return m_nTextureChess; }
+  // The points the player may not play now: black's forbidden points under
+  // renju while the player plays black and it is their turn; otherwise none.
+  const std::vector<int>& ForbiddenCells() const { return m_Forbidden.Cells(); }
 
  protected:
   // The computer opponent; Init makes it after the pictures are loaded.
   void CreateOpponent();
+  // Finds the player's forbidden points when the player is to play black
+  // under renju, and forgets them otherwise.
+  void FindForbiddenPoints();
 
   ChessObjectPool* m_pWhitePool = nullptr;
   ChessObjectPool* m_pBlackPool = nullptr;
@@ -148,6 +158,9 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   StrongSearch* m_pStrongSearch = nullptr;  // owned; null until the first strong game
   Thinker m_Thinker;
   int m_nLevel = 0;          // the Level of the running game
+  int m_nRule = RuleFreestyle;  // the GameRule of the running game
+  int m_nRuleChoice = kRuleFreestyle;  // the same rule as the settings name it (a Rule)
+  ForbiddenPoints m_Forbidden;  // the player's, for the turn the player is to play
   int m_LastClick[2] = {0, 0};  // the player's cell of the turn being thought
   std::vector<int> m_MoveOrder;  // board indices of the stones in the order they were placed
   int m_bComputerWon = 0;        // the shown game ended with the computer's five
@@ -173,6 +186,9 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   int HasPlayerMove() const;
   // Tells the view which of take-back and draw offer can be asked for now.
   void TellCommands();
+  // After a move, a take-back or an offer: the player's forbidden points and
+  // the commands follow the turn as it now stands.
+  void SettleTurn();
   ChessObject* const& Entry(size_t index) const;
   // One textured rectangle.
   void DrawPicture(uint32_t texture, const Rect& pos, const Rect& uv);
@@ -180,12 +196,17 @@ class GameLayer : public BaseLayer, public Singleton<GameLayer> {
   void DrawStonesBurning(bool burning);
   // The mark on the stone placed last.
   void DrawLastMoveMark();
+  // A marker picture on the intersection of the board index.
+  void DrawMark(int index, const Sheet::Pixels& picture);
   int PlayerPool() const;
   int ComputerPool() const;
   // The board value (0 or 1) of the black stones.
   int BlackStone() const;
   // Ends a think, then deletes the strong search and the classic opponent.
   void DeleteOpponents();
+  // Gives both opponents the rule of the game that begins.
+  void SetOpponentsRule();
+
   // The turn after the player's stone at click: classic answers now, a
   // strong level starts thinking unless the stone has ended the game.
   void ClassicTurn(const int click[2]);

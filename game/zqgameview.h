@@ -6,6 +6,7 @@
 // The texts it passes are the catalogue's msgids: the view translates them.
 #pragma once
 
+#include "core/zqconfiginfo.h"
 #include "core/zqtranslate.h"
 
 namespace ZQ {
@@ -19,6 +20,7 @@ inline constexpr wchar_t kCaptionEnd[] = ZQ_MSGID(L"结束");
 struct GameStatus {
   int m_bShown = 0;  // a game is shown on the board
   int m_nLevel = 0;  // the Level it is played at
+  int m_nRule = kRuleFreestyle;  // the Rule it is played by
 };
 
 class GameView {
@@ -33,7 +35,8 @@ class GameView {
   virtual void OnGameDecided(const wchar_t* title, const wchar_t* text) = 0;
   // The board was clicked after the end: the last message shows again under title.
   virtual void OnClickAfterEnd(const wchar_t* title) = 0;
-  // A message that leaves the game as it stands, such as a declined draw offer.
+  // A message that leaves the game as it stands, such as a declined draw
+  // offer or a click on a forbidden point; the turn stays the player's.
   virtual void OnNotice(const wchar_t* title, const wchar_t* text) = 0;
   // Whether a take-back and a draw offer can be asked for now.
   virtual void OnTurnCommands(int takeBack, int drawOffer) = 0;

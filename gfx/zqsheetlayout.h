@@ -39,7 +39,8 @@ inline constexpr Pixels kStrip{0, 650, 910, 810};
 // Data/bkg_chess.png: the board picture, the stones (a still frame, then the
 // fire frames, in one row per colour), the two hover markers and the mark of
 // the last move (also the dots of the thinking sign), all on squares drawn
-// as large as a stone.
+// as large as a stone, and, a gap apart from them, the mark of a forbidden
+// point.
 inline constexpr Pixels kBoard{0, 0, 540, 540};
 inline constexpr int kStoneSide = 155;
 inline constexpr int kBlackStoneRow = 545;
@@ -48,6 +49,7 @@ inline constexpr int kFireFrames = 5;
 inline constexpr Pixels kFreeMarker{0, 864, 160, 1024};
 inline constexpr Pixels kTakenMarker{160, 864, 320, 1024};
 inline constexpr Pixels kLastMoveMark{320, 864, 480, 1024};
+inline constexpr Pixels kForbiddenMarker{496, 864, 656, 1024};
 
 // Frame 0 is the still stone, 1..kFireFrames the flame; state 1 is black, 2 white.
 constexpr Pixels StoneFrame(int state, int frame) {

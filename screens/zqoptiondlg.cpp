@@ -5,6 +5,7 @@
 #include "core/zqconfiginfo.h"
 #include "core/zqdiag.h"
 #include "core/zqtranslate.h"
+#include "game/zqgamerule.h"
 #include "gfx/zqsheetlayout.h"
 #include "screens/zqdialogparts.h"
 #include "ui/zquibutton.h"
@@ -40,26 +41,28 @@ OptionDlg::OptionDlg(int modal) : UIDialog(modal) {}
 OptionDlg::~OptionDlg() {
   UIPlane* const widgets[] = {m_pBtnOk,       m_pBtnCancel,     m_pGroupFirst,   m_pGroupColour,
                               m_pCheckPlayer, m_pCheckComputer, m_pCheckBlack,   m_pCheckWhite,
-                              m_pGroupLevel,  m_pCheckClassic,  m_pCheckAdvanced, m_pCheckMaster};
+                              m_pGroupLevel,  m_pCheckClassic,  m_pCheckAdvanced, m_pCheckMaster,
+                              m_pGroupRule,   m_pCheckFreestyle, m_pCheckRenju,  m_pCheckExactFive};
   for (UIPlane* widget : widgets) delete widget;
 }
 
 void OptionDlg::OnCreate() {
-  // Step 1. The frame.
+  // Step 1. The frame, wide enough for four groups and centred in the scene.
   UIDialog::OnCreate();
-  SetX(0.2f);
+  SetX(0.17f);
   SetY(0.3f);
-  SetWidth(0.8f);
+  SetWidth(0.99f);
   SetHeight(0.42f);
   SetText(Tr(L"设置游戏"));
   SetTextOffset(0.08f, 0.385f);
-  PlaceCloseButton(this, 0.75f, 0.38f);
+  PlaceCloseButton(this, 0.94f, 0.38f);
 
-  // Step 2. The buttons, then each group box before its check boxes: the
-  // boxes, added later, are drawn over their group and asked first for clicks.
-  m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.45f, 0.05f, Tr(L"确定"), MakeHandler(this, &OptionDlg::OnOk));
+  // Step 2. The buttons, under the last group's right edge, then each group
+  // box before its check boxes: the boxes, added later, are drawn over their
+  // group and asked first for clicks.
+  m_pBtnOk = AddDialogButton(this, L"btn_ok", 0.64f, 0.05f, Tr(L"确定"), MakeHandler(this, &OptionDlg::OnOk));
   m_pBtnCancel =
-      AddDialogButton(this, L"btn_cancel", 0.6f, 0.05f, Tr(L"取消"), MakeHandler(this, &OptionDlg::OnCancel));
+      AddDialogButton(this, L"btn_cancel", 0.79f, 0.05f, Tr(L"取消"), MakeHandler(this, &OptionDlg::OnCancel));
   SetDefaultButton(m_pBtnOk);
   AddGroups();
 
@@ -82,8 +85,8 @@ void OptionDlg::AddGroups() {
     const wchar_t* caption;  // msgid
     Check checks[3];         // from the top down; a pair ends with an empty entry
   };
-  // Three groups side by side, 0.23 apart; the level group takes the room
-  // right of the first two, which stay where they have always been.
+  // Four groups side by side, 0.23 apart; the level and rule groups take the
+  // room right of the first two, which stay where they have always been.
   static const Group kGroups[] = {
       {L"gb_1", &OptionDlg::m_pGroupFirst, 0.05f, ZQ_MSGID(L"先走一步"),
        {{L"cb_player", &OptionDlg::m_pCheckPlayer, 0.28f, ZQ_MSGID(L"玩家"), &OptionDlg::OnCheckPlayer},
@@ -96,6 +99,13 @@ void OptionDlg::AddGroups() {
        {{L"cb_classic", &OptionDlg::m_pCheckClassic, 0.28f, ZQ_MSGID(L"经典"), &OptionDlg::OnCheckClassic},
         {L"cb_advanced", &OptionDlg::m_pCheckAdvanced, 0.23f, ZQ_MSGID(L"进阶"), &OptionDlg::OnCheckAdvanced},
         {L"cb_master", &OptionDlg::m_pCheckMaster, 0.18f, ZQ_MSGID(L"大师"), &OptionDlg::OnCheckMaster}}},
+      // TRANSLATORS: the group of the rule of play: freestyle, renju, exact five.
+      {L"gb_4", &OptionDlg::m_pGroupRule, 0.74f, ZQ_MSGID(L"规则"),
+       {{L"cb_freestyle", &OptionDlg::m_pCheckFreestyle, 0.28f, kRuleNames[kRuleFreestyle],
+         &OptionDlg::OnCheckFreestyle},
+        {L"cb_renju", &OptionDlg::m_pCheckRenju, 0.23f, kRuleNames[kRuleRenju], &OptionDlg::OnCheckRenju},
+        {L"cb_exactfive", &OptionDlg::m_pCheckExactFive, 0.18f, kRuleNames[kRuleExactFive],
+         &OptionDlg::OnCheckExactFive}}},
   };
 
   for (const Group& group : kGroups) {
@@ -138,6 +148,8 @@ void OptionDlg::ShowSettings() {
   m_pCheckBlack->SetChecked(!playerWhite);
   UICheckBox* const levels[kLevelCount] = {m_pCheckClassic, m_pCheckAdvanced, m_pCheckMaster};
   for (int level = 0; level < kLevelCount; ++level) levels[level]->SetChecked(settings.m_nLevel == level);
+  UICheckBox* const rules[kRuleCount] = {m_pCheckFreestyle, m_pCheckRenju, m_pCheckExactFive};
+  for (int rule = 0; rule < kRuleCount; ++rule) rules[rule]->SetChecked(settings.m_nRule == rule);
 }
 
 int OptionDlg::OnOk(void*) {
@@ -149,6 +161,9 @@ int OptionDlg::OnOk(void*) {
   settings.m_nLevel = m_pCheckMaster->IsChecked() ? kLevelMaster
                       : m_pCheckAdvanced->IsChecked() ? kLevelAdvanced
                                                        : kLevelClassic;
+  settings.m_nRule = m_pCheckRenju->IsChecked()       ? kRuleRenju
+                     : m_pCheckExactFive->IsChecked() ? kRuleExactFive
+                                                      : kRuleFreestyle;
   return 1;
 }
 
@@ -171,5 +186,11 @@ int OptionDlg::OnCheckClassic(void*) { return Choose(m_pCheckClassic, {m_pCheckA
 int OptionDlg::OnCheckAdvanced(void*) { return Choose(m_pCheckAdvanced, {m_pCheckClassic, m_pCheckMaster}); }
 
 int OptionDlg::OnCheckMaster(void*) { return Choose(m_pCheckMaster, {m_pCheckClassic, m_pCheckAdvanced}); }
+
+int OptionDlg::OnCheckFreestyle(void*) { return Choose(m_pCheckFreestyle, {m_pCheckRenju, m_pCheckExactFive}); }
+
+int OptionDlg::OnCheckRenju(void*) { return Choose(m_pCheckRenju, {m_pCheckFreestyle, m_pCheckExactFive}); }
+
+int OptionDlg::OnCheckExactFive(void*) { return Choose(m_pCheckExactFive, {m_pCheckFreestyle, m_pCheckRenju}); }
 
 }  // namespace ZQ

@@ -1,5 +1,5 @@
 // The modal "设置游戏" dialog, where the player chooses who moves first, the
-// colour of the player's stones and the computer's strength. It edits the
+// colour of the player's stones, the computer's strength and the rule of play. It edits the
 // settings in memory: OK stores the boxes, cancel puts the boxes back as the
 // settings are, and the close button only hides the dialog, keeping the edits
 // for its next showing.
@@ -36,6 +36,9 @@ class OptionDlg : public UIDialog {
   int OnCheckClassic(void*);
   int OnCheckAdvanced(void*);
   int OnCheckMaster(void*);
+  int OnCheckFreestyle(void*);
+  int OnCheckRenju(void*);
+  int OnCheckExactFive(void*);
 
  protected:
   // Widgets, each owned and made by OnCreate.
@@ -51,6 +54,10 @@ class OptionDlg : public UIDialog {
   UICheckBox* m_pCheckClassic = nullptr;
   UICheckBox* m_pCheckAdvanced = nullptr;
   UICheckBox* m_pCheckMaster = nullptr;
+  UIGroupBox* m_pGroupRule = nullptr;
+  UICheckBox* m_pCheckFreestyle = nullptr;
+  UICheckBox* m_pCheckRenju = nullptr;
+  UICheckBox* m_pCheckExactFive = nullptr;
 
  private:
   void AddGroups();

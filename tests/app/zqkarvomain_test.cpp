@@ -424,27 +424,34 @@ TEST_F(KarvoMainSettings, ASaveThatFailsAtTheEndSaysWhy) {
   EXPECT_EQ(L"cannot save the settings file " + path + L": Permission denied \n", m_Capture.Text());
 }
 
-// The level is read at start-up from its file beside the settings and
-// written back there at the end, the settings file keeping its 16 bytes.
-TEST_F(KarvoMainSettings, TheLevelIsKeptBesideTheSettings) {
+// The level and the rule are read at start-up from their files beside the
+// settings and written back there at the end, the settings file keeping its
+// 16 bytes.
+TEST_F(KarvoMainSettings, TheLevelAndRuleAreKeptBesideTheSettings) {
   ASSERT_TRUE(m_Context.Ok()) << "needs a display";
   UseSettings("/zqkarvo/.config", true);
   ASSERT_EQ(0, mkdir((m_Dir.Path() + "/zqkarvo").c_str(), 0700));
   std::ofstream(m_Dir.Path() + "/zqkarvo/.level") << std::string("zqlv\2", 5);
+  std::ofstream(m_Dir.Path() + "/zqkarvo/.rule") << std::string("zqru\1", 5);
   ASSERT_EQ(1, m_App.Init(800, 600));
   EXPECT_EQ(ZQ::kLevelMaster, ZQ::ConfigInfo::GetSingleton()->m_nLevel);
+  EXPECT_EQ(ZQ::kRuleRenju, ZQ::ConfigInfo::GetSingleton()->m_nRule);
   ZQ::ConfigInfo::GetSingleton()->m_nLevel = ZQ::kLevelAdvanced;
+  ZQ::ConfigInfo::GetSingleton()->m_nRule = ZQ::kRuleExactFive;
   EXPECT_EQ(1, m_App.Shutdown());
   EXPECT_EQ(L"", m_Capture.Text());
   std::ifstream level(m_Dir.Path() + "/zqkarvo/.level", std::ios::binary);
   EXPECT_EQ(std::string("zqlv\1", 5), std::string(std::istreambuf_iterator<char>(level), {}));
+  std::ifstream rule(m_Dir.Path() + "/zqkarvo/.rule", std::ios::binary);
+  EXPECT_EQ(std::string("zqru\2", 5), std::string(std::istreambuf_iterator<char>(rule), {}));
   struct stat info;
   ASSERT_EQ(0, stat((m_Dir.Path() + "/zqkarvo/.config").c_str(), &info));
   EXPECT_EQ(16, info.st_size);
 }
 
-// A run that leaves the level as it found it writes no level file: a classic
-// player's folder holds .config alone, as it always did.
+// A run that leaves the level and rule as it found them writes neither
+// file: a classic freestyle player's folder holds .config alone, as it
+// always did.
 TEST_F(KarvoMainSettings, AnUnchangedLevelWritesNoFile) {
   ASSERT_TRUE(m_Context.Ok()) << "needs a display";
   UseSettings("/.config", false);
@@ -453,6 +460,7 @@ TEST_F(KarvoMainSettings, AnUnchangedLevelWritesNoFile) {
   EXPECT_EQ(L"", m_Capture.Text());
   EXPECT_TRUE(std::ifstream(m_Dir.Path() + "/.config").good());
   EXPECT_FALSE(std::ifstream(m_Dir.Path() + "/.level").good());
+  EXPECT_FALSE(std::ifstream(m_Dir.Path() + "/.rule").good());
 }
 
 // Closing the window while the computer thinks: the think ends and the

@@ -9,10 +9,11 @@ source "$(dirname "$0")/zqe2elib.sh" "$@"
 source "$(dirname "$0")/zqe2egame.sh"
 
 # Dialog widgets, in client pixels (centres).
-option_ok="435 378"
-cb_computer="195 273"
-cb_black="333 273"
-cb_master="471 303"
+option_ok="531 378"
+cb_computer="177 273"
+cb_black="315 273"
+cb_master="453 303"
+cb_renju="591 273"
 
 make_workdir "$scratch/play"
 start_game "$scratch/play"
@@ -57,18 +58,20 @@ click $start_button
 screenshot left counted left 0 0
 [ -z "$(stones left)" ] || fail "stones still shown after leaving the game: $(stones left)"
 
-# Step 6. Options: the computer first, the player black, the master level;
-# OK; close the game.
+# Step 6. Options: the computer first, the player black, the master level,
+# renju; OK; close the game.
 click $option_button
 screenshot options_before
 click $cb_computer
 click $cb_black
 click $cb_master
+click $cb_renju
 click $option_ok
 "$closer" "$window"
 stop_game || fail "exit code $? after a close request"
 [ "$(od -An -tx1 "$scratch/play/.config")" = "$(expected_config 0 0)" ] || fail "the options were not saved"
 [ "$(od -An -tx1 "$scratch/play/.level")" = "$(printf 'zqlv\2' | od -An -tx1)" ] || fail "the level was not saved"
+[ "$(od -An -tx1 "$scratch/play/.rule")" = "$(printf 'zqru\1' | od -An -tx1)" ] || fail "the rule was not saved"
 
 # Step 7. At the next start the options dialog shows them checked: the boxes
 # that were unchecked before (a lower one in each group) now look as the
@@ -77,8 +80,9 @@ start_game "$scratch/play"
 click $option_button
 screenshot options_after
 box_diff() { helper diff "$shot-$1.bmp" "$2" "$3" "$shot-$4.bmp" "$5" "$6" 14 14; }
-# The level's boxes: classic (at 236) was checked, master (at 296) now is.
-for box in "152 266" "290 266" "428 296"; do
+# The level's boxes: classic (at 236) was checked, master (at 296) now is;
+# the rule's: freestyle was, renju (at 266) now is.
+for box in "134 266" "272 266" "410 296" "548 266"; do
   read -r column row <<< "$box"
   changed "$(box_diff options_before "$column" 236 options_before "$column" "$row")" || fail "checked and unchecked boxes look alike"
   same "$(box_diff options_before "$column" 236 options_after "$column" "$row")" || fail "the box at $column,$row is not checked after the restart"

@@ -362,44 +362,62 @@ TEST(ConfigInfo, AWritableFileInAReadOnlyFolderIsSaved) {
   EXPECT_EQ(0666u, info.st_mode & 07777);
 }
 
-// The level file: anything but the exact five bytes with a level in range
-// means classic, without a word; a level chosen and saved comes back.
-struct LevelCase {
+// The level and rule files: anything but the exact five bytes with a
+// choice in range means classic or freestyle, without a word; each file
+// decides its own choice alone.
+struct ChoiceCase {
   const char* name;
+  bool rule;  // the case's file is .rule; otherwise .level
   bool exists;
   Bytes content;
-  int32_t level;  // the level in force after LoadLevel
+  int32_t value;  // the choice in force after loading
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
-class LevelLoad : public ::testing::TestWithParam<LevelCase> {};
+class ChoiceLoad : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(LevelLoad, DamageMeansClassicWithoutAMessage) {
-  const LevelCase& c = GetParam();
+TEST_P(ChoiceLoad, DamageMeansTheDefaultWithoutAMessage) {
+  const ChoiceCase& c = GetParam();
   ZQTest::TempDir dir;
-  if (c.exists) WriteAll(dir.Path() + "/.level", c.content);
+  if (c.exists) WriteAll(dir.Path() + (c.rule ? "/.rule" : "/.level"), c.content);
   ZQTest::DiagCapture capture;
   ZQ::ConfigInfo config;
-  // Whatever was in force before: the file alone decides.
+  // Whatever was in force before: the files alone decide.
   config.m_nLevel = ZQ::kLevelMaster;
+  config.m_nRule = ZQ::kRuleExactFive;
   config.LoadLevel(dir.WidePath() + L"/.level");
-  EXPECT_EQ(c.level, config.m_nLevel);
+  config.LoadRule(dir.WidePath() + L"/.rule");
+  EXPECT_EQ(c.rule ? ZQ::kLevelClassic : c.value, config.m_nLevel);
+  EXPECT_EQ(c.rule ? c.value : ZQ::kRuleFreestyle, config.m_nRule);
   EXPECT_EQ(L"", capture.Text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, LevelLoad,
-    ::testing::Values(LevelCase{"Missing", false, "", ZQ::kLevelClassic},
-                      LevelCase{"Empty", true, "", ZQ::kLevelClassic},
-                      LevelCase{"MagicOnly", true, "zqlv", ZQ::kLevelClassic},
-                      LevelCase{"WrongMagic", true, Bytes("zqlw\1", 5), ZQ::kLevelClassic},
-                      LevelCase{"OutOfRange", true, Bytes("zqlv\3", 5), ZQ::kLevelClassic},
-                      LevelCase{"FarOutOfRange", true, Bytes("zqlv\377", 5), ZQ::kLevelClassic},
-                      LevelCase{"Longer", true, Bytes("zqlv\1\0", 6), ZQ::kLevelClassic},
-                      LevelCase{"Classic", true, Bytes("zqlv\0", 5), ZQ::kLevelClassic},
-                      LevelCase{"Advanced", true, Bytes("zqlv\1", 5), ZQ::kLevelAdvanced},
-                      LevelCase{"Master", true, Bytes("zqlv\2", 5), ZQ::kLevelMaster}),
+    LevelFiles, ChoiceLoad,
+    ::testing::Values(ChoiceCase{"Missing", false, false, "", ZQ::kLevelClassic},
+                      ChoiceCase{"Empty", false, true, "", ZQ::kLevelClassic},
+                      ChoiceCase{"MagicOnly", false, true, "zqlv", ZQ::kLevelClassic},
+                      ChoiceCase{"WrongMagic", false, true, Bytes("zqlw\1", 5), ZQ::kLevelClassic},
+                      ChoiceCase{"OutOfRange", false, true, Bytes("zqlv\3", 5), ZQ::kLevelClassic},
+                      ChoiceCase{"FarOutOfRange", false, true, Bytes("zqlv\377", 5), ZQ::kLevelClassic},
+                      ChoiceCase{"Longer", false, true, Bytes("zqlv\1\0", 6), ZQ::kLevelClassic},
+                      ChoiceCase{"Classic", false, true, Bytes("zqlv\0", 5), ZQ::kLevelClassic},
+                      ChoiceCase{"Advanced", false, true, Bytes("zqlv\1", 5), ZQ::kLevelAdvanced},
+                      ChoiceCase{"Master", false, true, Bytes("zqlv\2", 5), ZQ::kLevelMaster}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RuleFiles, ChoiceLoad,
+    ::testing::Values(ChoiceCase{"Missing", true, false, "", ZQ::kRuleFreestyle},
+                      ChoiceCase{"Empty", true, true, "", ZQ::kRuleFreestyle},
+                      ChoiceCase{"MagicOnly", true, true, "zqru", ZQ::kRuleFreestyle},
+                      ChoiceCase{"LevelMagic", true, true, Bytes("zqlv\1", 5), ZQ::kRuleFreestyle},
+                      ChoiceCase{"OutOfRange", true, true, Bytes("zqru\3", 5), ZQ::kRuleFreestyle},
+                      ChoiceCase{"Longer", true, true, Bytes("zqru\1\0", 6), ZQ::kRuleFreestyle},
+                      ChoiceCase{"Freestyle", true, true, Bytes("zqru\0", 5), ZQ::kRuleFreestyle},
+                      ChoiceCase{"Renju", true, true, Bytes("zqru\1", 5), ZQ::kRuleRenju},
+                      ChoiceCase{"ExactFive", true, true, Bytes("zqru\2", 5), ZQ::kRuleExactFive}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConfigInfo, EachLevelComesBackAndTheSettingsFileKeepsItsBytes) {
@@ -419,6 +437,28 @@ TEST(ConfigInfo, EachLevelComesBackAndTheSettingsFileKeepsItsBytes) {
     ZQ::ConfigInfo loaded;
     loaded.LoadLevel(dir.WidePath() + L"/.level");
     EXPECT_EQ(level, loaded.m_nLevel);
+  }
+}
+
+TEST(ConfigInfo, EachRuleComesBackBesideTheLevel) {
+  for (int32_t rule : {ZQ::kRuleFreestyle, ZQ::kRuleRenju, ZQ::kRuleExactFive}) {
+    SCOPED_TRACE(rule);
+    ZQTest::TempDir dir;
+    {
+      ZQ::ConfigInfo saved;
+      saved.m_nLevel = ZQ::kLevelAdvanced;
+      saved.m_nRule = rule;
+      ASSERT_EQ(1, saved.SaveLevel(dir.WidePath() + L"/.level"));
+      ASSERT_EQ(1, saved.SaveRule(dir.WidePath() + L"/.rule"));
+    }
+    EXPECT_EQ(Bytes("zqru", 4) + static_cast<char>(rule), ReadAll(dir.Path() + "/.rule"));
+    EXPECT_EQ(Bytes("zqlv\1", 5), ReadAll(dir.Path() + "/.level"));
+
+    ZQ::ConfigInfo loaded;
+    loaded.LoadRule(dir.WidePath() + L"/.rule");
+    loaded.LoadLevel(dir.WidePath() + L"/.level");
+    EXPECT_EQ(rule, loaded.m_nRule);
+    EXPECT_EQ(ZQ::kLevelAdvanced, loaded.m_nLevel);
   }
 }
 

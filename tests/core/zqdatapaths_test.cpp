@@ -133,10 +133,12 @@ TEST_F(DataPathTest, NamesResolveAgainstTheDecision) {
       {"/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config", L".config", L"/xdg/zqkarvo/.config"},
       {"/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config", L"/tmp/x.png", L"/tmp/x.png"},
       {"/opt/zq", "/opt/zq/.config", L".config", L"/opt/zq/.config"},
-      // The level file lies beside the settings file, wherever that is.
+      // The level and rule files lie beside the settings file, wherever that is.
       {"", ".config", L".level", L".level"},
       {"/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config", L".level", L"/xdg/zqkarvo/.level"},
       {"/opt/zq", "/opt/zq/.config", L".level", L"/opt/zq/.level"},
+      {"/usr/share/games/zqkarvo", "/xdg/zqkarvo/.config", L".rule", L"/xdg/zqkarvo/.rule"},
+      {"/opt/zq", "/opt/zq/.config", L".rule", L"/opt/zq/.rule"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)) + " under " + c.root);

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/zqrenju.h"
+#include "core/zqconfiginfo.h"
 #include "game/zqtickcount.h"
+#include "tests/game/zqforbiddenposition.h"
 #include "tests/game/zqtestgamelayer.h"
 #include "tests/support/zqglcontext.h"
 #include "gfx/zqsheetlayout.h"
@@ -23,6 +26,7 @@ const uint32_t kWhiteStone = 0xFFF0F0F0;
 const uint32_t kFire = 0xFFFF4000;  // "fire" frame j is kFire + j
 const uint32_t kEmptyMarker = 0xFF0000FF;
 const uint32_t kStoneMarker = 0xFFFFFF00;
+const uint32_t kForbiddenMark = 0xFFE01020;
 const uint32_t kMark = 0xFFFF00FF;
 const uint32_t kClear = 0x00000000;
 
@@ -77,6 +81,9 @@ class BoardDrawing : public ::testing::Test {
     for (int j = 0; j < ZQ::Sheet::kFireFrames; ++j) chess.Fill(ZQ::Sheet::StoneFrame(1, j + 1), kFire + j);
     chess.Frame(ZQ::Sheet::kFreeMarker, 24, kEmptyMarker);
     chess.Frame(ZQ::Sheet::kTakenMarker, 24, kStoneMarker);
+    chess.Fill({ZQ::Sheet::kForbiddenMarker.left + 60, ZQ::Sheet::kForbiddenMarker.top + 60,
+                ZQ::Sheet::kForbiddenMarker.right - 60, ZQ::Sheet::kForbiddenMarker.bottom - 60},
+               kForbiddenMark);
     // The last-move mark as a ring well inside its square: a stone's middle
     // still shows through it, and it lies 8 to 12 pixels from the middle.
     const ZQ::Sheet::Pixels mark = ZQ::Sheet::kLastMoveMark;
@@ -220,6 +227,38 @@ TEST_F(BoardDrawing, MarkedStoneBurnsFrameAfterFrame) {
     EXPECT_EQ(f.colour, AtIntersection(5, 9)) << f.tick;
     EXPECT_EQ(kBlackStone, AtIntersection(6, 9)) << "its neighbour stays still";
   }
+}
+
+// Renju, the player black and to move: every empty intersection of a fixed
+// position carries the mark exactly where the referee finds a forbidden
+// point, and no stone does.
+TEST_F(BoardDrawing, ForbiddenPointsAreMarkedWhereTheRefereeSays) {
+  ZQ::ConfigInfo config;
+  config.m_nRule = ZQ::kRuleRenju;
+  config.m_bPlayerWhite = 0;
+  m_Layer.NewGame();
+  ZQTest::SetUpForbiddenPosition(&m_Layer);
+  m_Layer.FindForbiddenPoints();
+  m_Layer.OnMouseMove(1.2f, 0.5f);
+  Draw();
+  m_Context.SavePng(ZQTest::OutputPath("game-forbidden.png").c_str());
+
+  std::vector<uint8_t> board;
+  m_Layer.BuildBoard(board);
+  ZQ::RenjuReferee referee;
+  referee.Load(board.data(), 15);
+  int marked = 0;
+  for (int cell = 0; cell < 225; ++cell) {
+    SCOPED_TRACE(cell);
+    const bool forbidden = board[cell] == 255 && referee.IsForbidden(cell, 1);
+    EXPECT_EQ(forbidden, AtIntersection(cell % 15, cell / 15) == kForbiddenMark);
+    marked += forbidden;
+  }
+  EXPECT_GE(marked, 3);
+
+  m_Layer.Resign();
+  Draw();
+  EXPECT_EQ(kBoard, AtIntersection(7, 7)) << "no marks once the game is decided";
 }
 
 // The stone placed last carries the mark, over a still stone and under the

@@ -14,51 +14,18 @@
 #include "game/zqchessobject.h"
 #include "game/zqgameview.h"
 #include "game/zqtickcount.h"
+#include "tests/game/zqrecordingview.h"
 #include "tests/game/zqtestgamelayer.h"
 #include "gfx/zqsheetlayout.h"
 
 namespace {
 
+using ZQTest::RecordingView;
+
 const wchar_t kPlayerWon[] = L"英雄哦,这么都能赢~!";
 const wchar_t kComputerWon[] = L"数英雄无数风流,唯独大侠狼藉而去.歇菜吧~!";
 const wchar_t kBoardFull[] = L"棋盘已满,和棋!";
 const wchar_t kResigned[] = L"唉,还没完就不奋斗一下?";
-
-// What the player would see: the start button's caption, the options
-// button's state, and the message dialog with its title and message.
-class RecordingView : public ZQ::GameView {
- public:
-  void OnOptionsAvailable(int available) override { m_bOptions = available; }
-  void OnStartCaption(const wchar_t* caption) override { m_strCaption = caption; }
-  void OnGameDecided(const wchar_t* title, const wchar_t* text) override {
-    m_strTitle = title;
-    m_strMessage = text;
-    m_bMessageShown = 1;
-  }
-  void OnClickAfterEnd(const wchar_t* title) override {
-    m_strTitle = title;
-    m_bMessageShown = 1;
-  }
-  void OnNotice(const wchar_t* title, const wchar_t* text) override {
-    OnGameDecided(title, text);
-    ++m_nNotices;
-  }
-  void OnTurnCommands(int takeBack, int drawOffer) override {
-    m_bTakeBack = takeBack;
-    m_bDrawOffer = drawOffer;
-  }
-  void OnStatus(const ZQ::GameStatus& status) override { m_Status = status; }
-
-  int m_bOptions = 1;
-  int m_bTakeBack = 0;
-  int m_bDrawOffer = 0;
-  int m_nNotices = 0;
-  ZQ::GameStatus m_Status;
-  int m_bMessageShown = 0;
-  std::wstring m_strCaption = ZQ::kCaptionStart;
-  std::wstring m_strTitle;
-  std::wstring m_strMessage;
-};
 
 // An engine that must not be asked.
 class RefusingEngine : public ZQ::SearchEngine {
@@ -130,7 +97,7 @@ class GamePlay : public ::testing::TestWithParam<Settings> {
 
   ZQ::ConfigInfo m_Config;
   ZQTest::TestGameLayer m_Layer;
-  RecordingView m_View;
+  ZQTest::RecordingView m_View;
 };
 
 // A new game never asks the engine: the computer, when it opens, puts its
@@ -342,7 +309,7 @@ class StrongPlay : public ::testing::TestWithParam<int> {
   static constexpr int kComputer = 1;
   ZQ::ConfigInfo m_Config;
   ZQTest::TestGameLayer m_Layer;
-  RecordingView m_View;
+  ZQTest::RecordingView m_View;
 };
 
 // The click places the player's stone alone and starts the think; the board
@@ -543,10 +510,7 @@ class EndOfPlay : public ::testing::Test {
     m_Layer.NewGame();
   }
 
-  void ClickAt(int x, int y) {
-    m_Layer.OnMouseMove(ZQ::BoardLayout::IntersectionX(x), ZQ::BoardLayout::IntersectionY(y));
-    m_Layer.OnMouseUp(0);
-  }
+  void ClickAt(int x, int y) { m_Layer.ClickAt(x, y); }
 
   // The player is white and opens: the computer's stones are black.
   static constexpr int kComputerPool = ZQ::GameLayer::kBlackPool;

@@ -8,6 +8,7 @@
 #include "ai/zqnegascout_tt_hh.h"
 #include "ai/zqsearchengine.h"
 #include "game/zqgamelayer.h"
+#include "gfx/zqsheetlayout.h"
 #include "tests/support/zqglcontext.h"
 
 namespace ZQTest {
@@ -28,6 +29,12 @@ class TestGameLayer : public ZQ::GameLayer {
   }
   ZQ::SearchEngine* Engine() const { return m_pEngine; }
 
+  // The player's click on board intersection (x, y), pointer moved there first.
+  void ClickAt(int x, int y) {
+    OnMouseMove(ZQ::BoardLayout::IntersectionX(x), ZQ::BoardLayout::IntersectionY(y));
+    OnMouseUp(0);
+  }
+
   // The thinking sign beside a pointer at (x, y), drawn as the UI layer
   // draws it: in layer units, flat, over everything.
   void DrawSignAt(float x, float y) {
@@ -36,6 +43,9 @@ class TestGameLayer : public ZQ::GameLayer {
     DrawThinkingSign(x, y);
     EndLayerUnits();
   }
+
+  // The forbidden points found again, after a test has set stones up directly.
+  using GameLayer::FindForbiddenPoints;
 
   // The strong search, null until the first strong game.
   const ZQ::StrongSearch* StrongSearch() const { return m_pStrongSearch; }

@@ -97,10 +97,47 @@ TEST(OptionDlg, ClickSequencesSetBoxesAndSettings) {
   }
 }
 
-// The level group joins the dialog without moving what was there: the first
-// two groups and their boxes keep their places, and the new group lies
-// inside the dialog, clear of the others and of the buttons.
-TEST(OptionDlg, TheLevelGroupTakesTheFreeRoom) {
+// The rule group: one choice always, stored by OK, put back by cancel.
+TEST(OptionDlg, TheRuleGroupHoldsOneRule) {
+  ASSERT_TRUE(ZQTest::ScreenContext().Ok());
+  enum RuleAction { kFreestyle, kRenju, kExactFive, kRuleOk, kRuleCancel };
+  const struct {
+    const char* label;
+    int rule;                         // the setting at the first showing
+    std::vector<RuleAction> actions;  // after it
+    Boxes boxes;
+    int stored;
+  } cases[] = {
+      {"first showing from freestyle", ZQ::kRuleFreestyle, {}, {1, 0, 0}, ZQ::kRuleFreestyle},
+      {"first showing from renju", ZQ::kRuleRenju, {}, {0, 1, 0}, ZQ::kRuleRenju},
+      {"first showing from exact five", ZQ::kRuleExactFive, {}, {0, 0, 1}, ZQ::kRuleExactFive},
+      {"renju, then ok, stores renju", ZQ::kRuleFreestyle, {kRenju, kRuleOk}, {0, 1, 0}, ZQ::kRuleRenju},
+      {"exact five unchecks renju; ok stores it", ZQ::kRuleRenju, {kExactFive, kRuleOk}, {0, 0, 1},
+       ZQ::kRuleExactFive},
+      {"a click on the ticked box leaves it ticked", ZQ::kRuleRenju, {kRenju, kRuleOk}, {0, 1, 0}, ZQ::kRuleRenju},
+      {"freestyle, then ok, stores freestyle", ZQ::kRuleExactFive, {kFreestyle, kRuleOk}, {1, 0, 0},
+       ZQ::kRuleFreestyle},
+      {"cancel restores the boxes", ZQ::kRuleFreestyle, {kRenju, kRuleCancel}, {1, 0, 0}, ZQ::kRuleFreestyle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ZQ::ConfigInfo settings;
+    settings.m_nRule = c.rule;
+    ZQTest::OpenOptionDlg dialog;
+    dialog.Show();
+    const ZQ::UIPlane* targets[] = {dialog.m_pCheckFreestyle, dialog.m_pCheckRenju, dialog.m_pCheckExactFive,
+                                    dialog.m_pBtnOk, dialog.m_pBtnCancel};
+    for (RuleAction action : c.actions) ZQTest::ClickChild(&dialog, *targets[action]);
+    EXPECT_EQ(c.boxes, Checked({dialog.m_pCheckFreestyle, dialog.m_pCheckRenju, dialog.m_pCheckExactFive}));
+    EXPECT_EQ(c.stored, settings.m_nRule);
+    EXPECT_EQ(ZQ::kLevelClassic, settings.m_nLevel) << "the level is a choice of its own";
+  }
+}
+
+// The level and rule groups join the dialog without moving what was there:
+// the first two groups and their boxes keep their places, and each new group
+// lies inside the dialog, right of the one before, clear of the buttons.
+TEST(OptionDlg, TheLevelAndRuleGroupsTakeTheFreeRoom) {
   ASSERT_TRUE(ZQTest::ScreenContext().Ok());
   ZQ::ConfigInfo settings;
   ZQTest::OpenOptionDlg dialog;
@@ -115,15 +152,30 @@ TEST(OptionDlg, TheLevelGroupTakesTheFreeRoom) {
     EXPECT_FLOAT_EQ(k.x, k.widget->GetX());
     EXPECT_FLOAT_EQ(k.y, k.widget->GetY());
   }
-  const ZQ::UIPlane& level = *dialog.m_pGroupLevel;
-  EXPECT_GE(level.GetX(), dialog.m_pGroupColour->GetX() + dialog.m_pGroupColour->GetWidth());
-  EXPECT_LE(level.GetX() + level.GetWidth(), dialog.GetWidth());
-  EXPECT_GE(level.GetY(), dialog.m_pBtnOk->GetY() + dialog.m_pBtnOk->GetHeight());
-  EXPECT_LE(level.GetY() + level.GetHeight(), dialog.GetCloseButton()->GetY());
-  for (const ZQ::UIPlane* box : {dialog.m_pCheckClassic, dialog.m_pCheckAdvanced, dialog.m_pCheckMaster}) {
-    EXPECT_GE(box->GetY(), level.GetY());
-    EXPECT_LE(box->GetY() + box->GetHeight(), level.GetY() + level.GetHeight());
+  const struct {
+    const ZQ::UIPlane* group;
+    const ZQ::UIPlane* before;
+    std::vector<const ZQ::UIPlane*> boxes;
+  } added[] = {
+      {dialog.m_pGroupLevel, dialog.m_pGroupColour,
+       {dialog.m_pCheckClassic, dialog.m_pCheckAdvanced, dialog.m_pCheckMaster}},
+      {dialog.m_pGroupRule, dialog.m_pGroupLevel,
+       {dialog.m_pCheckFreestyle, dialog.m_pCheckRenju, dialog.m_pCheckExactFive}},
+  };
+  for (const auto& a : added) {
+    const ZQ::UIPlane& group = *a.group;
+    EXPECT_GE(group.GetX(), a.before->GetX() + a.before->GetWidth());
+    EXPECT_LE(group.GetX() + group.GetWidth(), dialog.GetWidth());
+    EXPECT_GE(group.GetY(), dialog.m_pBtnOk->GetY() + dialog.m_pBtnOk->GetHeight());
+    EXPECT_LE(group.GetY() + group.GetHeight(), dialog.GetCloseButton()->GetY());
+    for (const ZQ::UIPlane* box : a.boxes) {
+      EXPECT_GE(box->GetY(), group.GetY());
+      EXPECT_LE(box->GetY() + box->GetHeight(), group.GetY() + group.GetHeight());
+    }
   }
+  // The buttons and the close button stay inside the dialog.
+  EXPECT_LE(dialog.m_pBtnCancel->GetX() + dialog.m_pBtnCancel->GetWidth(), dialog.GetWidth());
+  EXPECT_LE(dialog.GetCloseButton()->GetX() + dialog.GetCloseButton()->GetWidth(), dialog.GetWidth());
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ class OpenOptionDlg : public ZQ::OptionDlg {
   using OptionDlg::m_pGroupColour;
   using OptionDlg::m_pGroupFirst;
   using OptionDlg::m_pGroupLevel;
+  using OptionDlg::m_pCheckExactFive;
+  using OptionDlg::m_pCheckFreestyle;
+  using OptionDlg::m_pCheckRenju;
+  using OptionDlg::m_pGroupRule;
 };
 
 // The application object with its UI layer initialised in an 800 x 600

@@ -16,6 +16,7 @@
 #include "core/zqconfiginfo.h"
 #include "core/zqtranslate.h"
 #include "gfx/zqfont.h"
+#include "gfx/zqsheetlayout.h"
 #include "tests/support/zqenglish.h"
 #include "tests/support/zqtempdir.h"
 #include "ui/zquibutton.h"
@@ -61,6 +62,8 @@ class UILayerDrawTest : public ZQTest::UILayerTest {
   void ExpectCaptionsInsideButtons();
   // Each caption's advances end inside its widget (or before the close button).
   void ExpectCaptionsFit();
+  // The options dialog's rule group writes its captions within its own frame.
+  void ExpectRuleGroupDrawnInside();
   // The status line of each level shows between the title's stamp and the
   // toolbar, ends inside the window, and goes with the game.
   void ExpectStatusLine();
@@ -141,10 +144,13 @@ void UILayerDrawTest::ExpectCaptionsFit() {
   captions.push_back({options.GetText(), 14.0f, 0.08f, 0.75f});
   for (ZQ::UIPlane* button : {options.m_pBtnOk, options.m_pBtnCancel})
     captions.push_back({button->GetText(), 14.0f, 0.04f, 0.15f});
-  for (ZQ::UIPlane* group : {options.m_pGroupFirst, options.m_pGroupColour})
+  for (ZQ::UIPlane* group : {options.m_pGroupFirst, options.m_pGroupColour, options.m_pGroupLevel,
+                             options.m_pGroupRule})
     captions.push_back({group->GetText(), 14.0f, 0.0f, 0.2f});
   for (ZQ::UIPlane* box :
-       {options.m_pCheckPlayer, options.m_pCheckComputer, options.m_pCheckWhite, options.m_pCheckBlack})
+       {options.m_pCheckPlayer, options.m_pCheckComputer, options.m_pCheckWhite, options.m_pCheckBlack,
+        options.m_pCheckClassic, options.m_pCheckAdvanced, options.m_pCheckMaster, options.m_pCheckFreestyle,
+        options.m_pCheckRenju, options.m_pCheckExactFive})
     captions.push_back({box->GetText(), 14.0f, 0.03f, 0.15f});
 
   m_pUI->m_pAboutDlg->Show();
@@ -164,13 +170,15 @@ void UILayerDrawTest::ExpectStatusLine() {
   // Above the start button's top (360 pixels up), below the stamp's foot.
   const PixelRect under = {606, 362, 800, 440};
   for (int level = 0; level < ZQ::kLevelCount; ++level) {
-    SCOPED_TRACE(level);
-    m_pUI->OnStatus(ZQ::GameStatus{1, level});
-    const std::vector<uint32_t> shown = Frame();
-    const int line = Differing(shown, none, under);
-    EXPECT_GT(line, 60);
-    EXPECT_EQ(line, Differing(shown, none, {0, 0, 800, 600})) << "nothing of it elsewhere";
-    EXPECT_LE(1.03f + TextWidth(m_pUI->GetStatusLine(), 16.0f), 4.0f / 3.0f - 0.01f) << "it ends in the window";
+    for (int rule = 0; rule < ZQ::kRuleCount; ++rule) {
+      SCOPED_TRACE(testing::Message() << "level " << level << ", rule " << rule);
+      m_pUI->OnStatus(ZQ::GameStatus{1, level, rule});
+      const std::vector<uint32_t> shown = Frame();
+      const int line = Differing(shown, none, under);
+      EXPECT_GT(line, 60);
+      EXPECT_EQ(line, Differing(shown, none, {0, 0, 800, 600})) << "nothing of it elsewhere";
+      EXPECT_LE(1.03f + TextWidth(m_pUI->GetStatusLine(), 16.0f), 4.0f / 3.0f - 0.01f) << "it ends in the window";
+    }
   }
   Save("status-line.png");
   m_pUI->OnStatus(ZQ::GameStatus{0, ZQ::kLevelMaster});
@@ -182,6 +190,8 @@ TEST_F(UILayerDrawTest, TheLevelStandsUnderTheTitleDuringAGame) {
   ExpectStatusLine();
   m_pUI->OnStatus(ZQ::GameStatus{1, ZQ::kLevelMaster});
   EXPECT_EQ(L"电脑棋力: 大师", m_pUI->GetStatusLine());
+  m_pUI->OnStatus(ZQ::GameStatus{1, ZQ::kLevelMaster, ZQ::kRuleRenju});
+  EXPECT_EQ(L"棋力:大师,禁手", m_pUI->GetStatusLine());
 }
 
 TEST_F(UILayerDrawTest, CaptionsFitWhatTheyName) { ExpectCaptionsFit(); }
@@ -190,11 +200,50 @@ TEST_F(EnglishDrawTest, TheLevelStandsUnderTheTitleDuringAGame) {
   ExpectStatusLine();
   m_pUI->OnStatus(ZQ::GameStatus{1, ZQ::kLevelAdvanced});
   EXPECT_EQ(L"Strength: Advanced", m_pUI->GetStatusLine());
+  m_pUI->OnStatus(ZQ::GameStatus{1, ZQ::kLevelAdvanced, ZQ::kRuleExactFive});
+  EXPECT_EQ(L"Advanced, Exact five", m_pUI->GetStatusLine());
 }
 
 TEST_F(EnglishDrawTest, CaptionsFitWhatTheyName) {
   EXPECT_EQ(L"Game options", ZQ::Tr(L"设置游戏"));
   ExpectCaptionsFit();
+}
+
+void UILayerDrawTest::ExpectRuleGroupDrawnInside() {
+  // The layer's options dialog, made as the layer makes it, with its widgets in reach.
+  ZQTest::OpenOptionDlg* options = new ZQTest::OpenOptionDlg;
+  const ZQ::Rect background = ZQ::Sheet::TexCoords(ZQ::Sheet::kOptionDialog);
+  options->SetTexture(m_pUI->m_nTexture0, background.left, background.bottom, background.right, background.top);
+  options->SetFont(m_pUI->m_pFont0);
+  delete m_pUI->m_pOptionDlg;
+  m_pUI->m_pOptionDlg = options;
+  options->Show();
+  m_pUI->OnMouseMove(0.02f, 0.9f);
+  const std::vector<uint32_t> captioned = Frame();
+  Save(ZQ::Tr(L"规则") == L"规则" ? "options_rules.png" : "options_rules_en.png");
+
+  ZQ::UIPlane* const texts[] = {options->m_pGroupRule, options->m_pCheckFreestyle, options->m_pCheckRenju,
+                                options->m_pCheckExactFive};
+  for (ZQ::UIPlane* text : texts) text->SetText(L"");
+  const std::vector<uint32_t> bare = Frame();
+
+  // The group's rectangle and the line of its caption above it, with a few
+  // pixels for the glyphs' soft edges.
+  const ZQ::UIPlane& group = *options->m_pGroupRule;
+  const float left = options->GetX() + group.GetX(), bottom = options->GetY() + group.GetY();
+  const PixelRect frame = {static_cast<int>(left * 600) - 3, static_cast<int>(bottom * 600) - 3,
+                           static_cast<int>((left + group.GetWidth()) * 600) + 3,
+                           static_cast<int>((bottom + group.GetHeight() + 0.035f) * 600) + 3};
+  const int inside = Differing(captioned, bare, frame);
+  EXPECT_GT(inside, 150) << "the four captions are drawn";
+  EXPECT_EQ(inside, Differing(captioned, bare, {0, 0, 800, 600})) << "and nowhere else";
+}
+
+TEST_F(UILayerDrawTest, TheRuleGroupIsDrawnInsideItsFrame) { ExpectRuleGroupDrawnInside(); }
+
+TEST_F(EnglishDrawTest, TheRuleGroupIsDrawnInsideItsFrame) {
+  EXPECT_EQ(L"Exact five", ZQ::Tr(L"长连不胜"));
+  ExpectRuleGroupDrawnInside();
 }
 
 TEST_F(UILayerDrawTest, DisabledButtonsAreGrey) {
@@ -270,9 +319,9 @@ TEST_F(UILayerDrawTest, AboutAndOptionsDialogScreenshots) {
   m_pUI->m_pOptionDlg->Show();
   frame = Frame();
   Save("options_dialog.png");
-  // 0.2..1.0 x 0.3..0.72.
-  EXPECT_FALSE(IsBlack(At(frame, 130, 190)));
-  EXPECT_FALSE(IsBlack(At(frame, 590, 425)));
+  // 0.17..1.16 x 0.3..0.72.
+  EXPECT_FALSE(IsBlack(At(frame, 110, 190)));
+  EXPECT_FALSE(IsBlack(At(frame, 690, 425)));
 }
 
 }  // namespace

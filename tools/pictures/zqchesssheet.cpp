@@ -1,4 +1,4 @@
-// The board, the stones and the hover markers.
+// The board, the stones, the hover markers and the forbidden point's mark.
 //
 // The board picture (540 x 540 pixels at the sheet's top-left corner) is
 // stretched over a board rectangle of 0.85 x 0.85 layer units whose outer
@@ -203,6 +203,16 @@ float RingDistance(float x, float y) {
   return std::fabs(CircleDistance(x, y, kCentre, kCentre, kRadius)) - kHalfThick;
 }
 
+// The mark of a forbidden point: a small red cross on the empty
+// intersection, its arms well inside the stone's outline, in the markers'
+// rim and body.
+float CrossDistance(float x, float y) {
+  constexpr float kCentre = kMarkerSide * 0.5f, kReach = 21.0f, kHalfThick = 6.0f;
+  const float forward = SegmentDistance(x, y, kCentre - kReach, kCentre - kReach, kCentre + kReach, kCentre + kReach);
+  const float backward = SegmentDistance(x, y, kCentre - kReach, kCentre + kReach, kCentre + kReach, kCentre - kReach);
+  return std::min(forward, backward) - kHalfThick;
+}
+
 Rgba Marker(float distance, Rgba colour) {
   // A dark rim around a bright body keeps the marker visible on light wood
   // and on white stones alike.
@@ -234,6 +244,8 @@ void PaintChessSheet(Canvas& canvas) {
                [](float x, float y) { return Marker(RingDistance(x, y), Opaque(1.0f, 0.78f, 0.20f)); }, 3);
   canvas.Paint(Sheet::kLastMoveMark, kMarkerSide, kMarkerSide,
                [](float x, float y) { return Marker(DotDistance(x, y), Opaque(0.90f, 0.16f, 0.10f)); }, 3);
+  canvas.Paint(Sheet::kForbiddenMarker, kMarkerSide, kMarkerSide,
+               [](float x, float y) { return Marker(CrossDistance(x, y), Opaque(0.92f, 0.16f, 0.10f)); }, 3);
 }
 
 }  // namespace ZQ::Pictures
