@@ -34,11 +34,7 @@ stones first | grep -qx '7,7,white' || fail "the player's stone is not on 7,7: $
 [ "$(stones first | grep -c ',black$')" -eq 1 ] || fail "expected one black reply: $(stones first)"
 
 # Step 3. A second move on a free cell far from the first: two stones each.
-taken=" $(stones first | cut -d, -f1,2 | tr '\n' ' ')"
-for free in "3 3" "11 11" "3 11"; do
-  [[ "$taken" == *" ${free/ /,} "* ]] || break
-done
-click_cell $free
+click_free_far_cell first
 screenshot second counted second 2 2
 [ "$(stones second | grep -c ',white$')" -eq 2 ] || fail "expected two white stones: $(stones second)"
 [ "$(stones second | grep -c ',black$')" -eq 2 ] || fail "expected two black stones: $(stones second)"

@@ -26,11 +26,7 @@ screenshot still counted still 0 0
 click_cell 7 7
 screenshot first counted first 1 1
 undo_differs started first || fail "the undo button did not light up"
-taken=" $(stones first | cut -d, -f1,2 | tr '\n' ' ')"
-for free in "3 3" "11 11" "3 11"; do
-  [[ "$taken" == *" ${free/ /,} "* ]] || break
-done
-click_cell $free
+click_free_far_cell first
 screenshot second counted second 2 2
 
 # Step 3. Undo: the second move and its reply are gone, the first ones stay.
