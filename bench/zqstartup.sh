@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game as a player meets it, against a bare window (the game's
-# own window and context with nothing in it), side by side in one run:
-#   start-up  from exec to the first drawn board pixel (the bare window: to its
-#             mapping), median of PAIRS alternating runs;
+# own window and context drawing one textured quad), side by side in one run:
+#   start-up  from exec to the first drawn pixel (of the board; of the bare
+#             window's one textured quad), median of PAIRS alternating runs;
 #   at rest   the share of a core used over REST seconds on the start screen,
 #             from /proc/PID/stat (median of 3 runs);
 #   memory    peak resident memory (VmHWM) after start-up, median, and its
@@ -45,8 +45,7 @@ fi
 build=$(cd "$1" && pwd)
 shift
 meter=$build/bench/zqstartmeter
-bare=$build/bench/zqbarewindow
-programs=("$bare" "$build/app/ZQKarvo")
+programs=("$build/bench/zqbarewindow" "$build/app/ZQKarvo")
 for other in "$@"; do programs+=("$(realpath "$other")"); done
 
 work=$(mktemp -d)
@@ -56,18 +55,18 @@ ln -s "$build/Data" "$work/run/Data"
 cp "$build/ZQKarvoEx.ico" "$work/run/"
 cd "$work/run"
 
-# A point on the board between grid lines, and the colour the game draws there.
+# A point on the board between grid lines (inside the bare window's quad too),
+# and the colour each program draws there.
 x=300
 y=300
-colour=$("$meter" --probe $x $y -- "${programs[1]}")
-echo "board pixel ($x, $y) of the game reads $colour; load: $(uptime | sed 's/.*load/load/')"
+colours=()
+for program in "${programs[@]}"; do colours+=("$("$meter" --probe $x $y -- "$program")"); done
+echo "pixel ($x, $y) of the bare window reads ${colours[0]}, of the game ${colours[1]}; load: $(uptime | sed 's/.*load/load/')"
 
 # measure INDEX REST: one run of programs[INDEX]; appends "start hwm cpu" to its file.
 measure() {
-  local program=${programs[$1]} wait_for=()
-  [ "$program" = "$bare" ] || wait_for=(--pixel $x $y "$colour")
   local line
-  line=$("$meter" "${wait_for[@]}" --rest "$2" --profile "$3" -- "$program")
+  line=$("$meter" --pixel $x $y "${colours[$1]}" --rest "$2" --profile "$3" -- "${programs[$1]}")
   echo "$line" | sed -E 's/start_ms=([^ ]+) cpu_pct=([^ ]+) hwm_kib=([^ ]+)/\1 \3 \2/' >> "$work/figures.$1"
 }
 
