@@ -24,6 +24,13 @@ constexpr int kAspirationDepth = 4;
 constexpr int kAspiration = 80;
 // How much shallower the search after a pass goes than a move's.
 constexpr int kNullReduction = 2;
+// Razoring: a node of depth 1 or 2 whose static value lies this far below
+// alpha, and this much more a ply of depth, is searched for its fours only.
+constexpr int kRazorMargin = 120;
+// Move-count pruning: a null-window node of depth 1 to 3 tries at most this
+// many moves, and this many more a ply of depth, before it drops the quiet
+// ones (no three or four of either side there).
+constexpr int kLateMoves = 4;
 // Threats (fours and threes) tried by the VCT at the root.
 constexpr int kRootVctDepth = 8;
 // The root's threat searches take a budget's 1/share each, or this many
@@ -342,7 +349,17 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
     if (value >= beta) return value >= kStrongProvenValue ? beta : value;
   }
 
-  // Step 6. The moves: the one block, or the best candidates.
+  // Step 6. Razoring. A quiet node far below alpha rarely climbs back
+  // without a threat: if its own fours, all the horizon tries, leave it
+  // below alpha, it fails low.
+  if (m_bPrune && forced < 0 && depth <= 2 && beta - alpha == 1 && std::abs(alpha) < kStrongProvenValue &&
+      board.Evaluate(stone) + kRazorMargin * (depth + 1) <= alpha) {
+    const int value = Quiesce(0, alpha, beta, ply);
+    if (m_bAborted) return 0;
+    if (value <= alpha) return value;
+  }
+
+  // Step 7. The moves: the one block, or the best candidates.
   int count = 1;
   if (forced >= 0) {
     m_Moves[ply][0].cell = forced;
@@ -352,14 +369,17 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
   }
   const int nextDepth = forced >= 0 ? depth : depth - 1;
 
-  // Step 7. Principal variation search: the first move with the full
-  // window, the others with a null window, late quiet ones a ply shallower,
-  // and again in full when they beat alpha.
+  // Step 8. Principal variation search: the first move with the full
+  // window, the others with a null window, late quiet ones a ply shallower
+  // (near the horizon, left out), and again in full when they beat alpha.
   const int alphaBefore = alpha;
   int best = -kInfinity, bestCell = -1;
   for (int i = 0; i < count; ++i) {
     const int cell = m_Moves[ply][i].cell;
     const bool quiet = board.Threat(stone, cell) < ThreatThree && board.Threat(opponent, cell) < ThreatThree;
+    if (m_bPrune && quiet && beta - alpha == 1 && depth <= 3 && i >= kLateMoves * (depth + 1) &&
+        best > -kStrongProvenValue)
+      continue;
     board.Play(cell, stone);
     int value;
     if (i == 0 || m_bPlain) {
@@ -383,7 +403,7 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
     }
   }
 
-  // Step 8. Remember the result.
+  // Step 9. Remember the result.
   const TableBound bound = best >= beta ? BoundLower : best > alphaBefore ? BoundExact : BoundUpper;
   m_pTable->Store(board.Key(), ToTable(best, ply), depth, bound, bestCell);
   return best;

@@ -41,10 +41,11 @@ const int kMarginMs = 30;
 // to 50 ms a move it still searches 10 to 25 ms, a few plies, rather than one
 // millisecond that answers with the first move of its ordering.
 const int kUsefulShare = 2;
-// The soft limit is this share of the hard one. An iteration begun later
-// than half the time seldom ends, but the root moves it completes before the
-// hard limit still count.
-const int kSoftShare = 2;
+// The soft limit is this many thirds of the hard one. An iteration begun
+// that late seldom ends, but the root moves it completes before the hard
+// limit still count: at 300 and 500 ms a move two thirds won more games
+// than a half.
+const int kSoftThirds = 2;
 // The strong search's table: at most (also without a bound from the manager)
 // and at least. Every change of rule clears it, which for a larger table was
 // seen to take the better part of a second on a busy machine.
@@ -515,7 +516,7 @@ SearchLimits StrongTurnLimits(int budgetMs) {
   SearchLimits limits;
   const int floorMs = std::max(budgetMs / kUsefulShare, 1);
   limits.nHardMs = std::max(budgetMs - budgetMs / kMarginShare - kMarginMs, floorMs);
-  limits.nSoftMs = std::max(limits.nHardMs / kSoftShare, 1);
+  limits.nSoftMs = std::max(limits.nHardMs * kSoftThirds / 3, 1);
   return limits;
 }
 

@@ -355,12 +355,12 @@ TEST(GomocupBrain, Swap2BoardAnswersSwapOrItsStones) {
 // However short the turn, the strong search keeps half of it to search (a
 // margin that ate the whole of a 20 ms turn left it one millisecond); a long
 // turn keeps its margin of an eighth and 30 ms, and no new iteration starts
-// after half the hard limit.
+// after two thirds of the hard limit.
 TEST(StrongTurnLimits, ShortTurnsStillSearch) {
   struct Case {
     int budget, hard, soft;
   };
-  const Case cases[] = {{1, 1, 1}, {20, 10, 5}, {35, 17, 8}, {50, 25, 12}, {100, 58, 29}, {2000, 1720, 860}};
+  const Case cases[] = {{1, 1, 1}, {20, 10, 6}, {35, 17, 11}, {50, 25, 16}, {100, 58, 38}, {2000, 1720, 1146}};
   for (const Case& c : cases) {
     const ZQ::SearchLimits limits = ZQ::StrongTurnLimits(c.budget);
     EXPECT_EQ(c.hard, limits.nHardMs) << c.budget;
