@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
@@ -61,9 +62,13 @@ int main(int argc, char** argv) {
     // Without its catalogues the game still plays, in the texts it was written in.
     ZQ::BindTranslations(ZQ::LocaleFolder());
   }
-  // The start-up pictures decode on a worker while the window is being made.
-  ZQ::PicturePreloader preloader({ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile});
-  status = ZQ::RunWindowShell();
+  // The start-up pictures decode on a worker while the context is being
+  // made. Not earlier: begun beside the window system's start, the decoding
+  // was seen to make that start half as long again, for nothing gained.
+  std::unique_ptr<ZQ::PicturePreloader> preloader;
+  status = ZQ::RunWindowShell([&preloader] {
+    preloader.reset(new ZQ::PicturePreloader({ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile}));
+  });
   ZQ::CloseStartupProfile();
   return status;
 }

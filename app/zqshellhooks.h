@@ -3,13 +3,17 @@
 // and one pass of its loop.
 #pragma once
 
+#include <functional>
+
 namespace ZQ {
 namespace Shell {
 
 // glfwInit, then the game's window (hidden, with the game's caption and the
 // smallest size it allows), its context current, GLEW loaded and the
 // callbacks installed; a first frame is asked for. 0 when any of it fails.
-int OpenWindow(int width, int height);
+// beside, when given, runs once glfwInit has succeeded: work that can go on
+// while the context is made.
+int OpenWindow(int width, int height, const std::function<void()>& beside = nullptr);
 // Destroys the window; GLFW itself stays initialised.
 void CloseWindow();
 

@@ -205,12 +205,13 @@ int ShutdownApplication(KarvoMain* app) {
 
 namespace Shell {
 
-int OpenWindow(int width, int height) {
+int OpenWindow(int width, int height, const std::function<void()>& beside) {
   glfwSetErrorCallback(ReportGlfwError);
   if (!StartWindowSystem()) {
     DiagError(L"cannot open a window: no display is available \n");
     return 0;
   }
+  if (beside) beside();
   g_pWindow = CreateContextWindow(width, height, ToUtf8(L"宇宙第一帅哥登场").c_str());
   if (!g_pWindow) return 0;
   glfwSetWindowSizeLimits(g_pWindow, kMinimumWidth, kMinimumHeight, GLFW_DONT_CARE, GLFW_DONT_CARE);
@@ -374,8 +375,8 @@ GLFWwindow* CreateContextWindow(int width, int height, const char* title) {
   return glfwCreateWindow(width, height, title, nullptr, nullptr);
 }
 
-int RunWindowShell() {
-  if (!Shell::OpenWindow(kClientWidth, kClientHeight) || !ReportGLVersion()) {
+int RunWindowShell(const std::function<void()>& beside) {
+  if (!Shell::OpenWindow(kClientWidth, kClientHeight, beside) || !ReportGLVersion()) {
     Shell::CloseWindow();
     glfwTerminate();
     return 1;

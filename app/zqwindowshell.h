@@ -5,6 +5,8 @@
 // in the caption, and the studio's page opened when the window goes.
 #pragma once
 
+#include <functional>
+
 struct GLFWwindow;
 
 namespace ZQ {
@@ -25,7 +27,8 @@ void ShowWindow(GLFWwindow* window);
 GLFWwindow* CreateContextWindow(int width, int height, const char* title);
 
 // Runs the whole program; the process exit code: 0 after a normal close,
-// 1 when start-up failed.
-int RunWindowShell();
+// 1 when start-up failed. beside runs once the window system is up, before
+// the context is made (see Shell::OpenWindow).
+int RunWindowShell(const std::function<void()>& beside);
 
 }  // namespace ZQ
