@@ -125,7 +125,7 @@ TEST(StrongSearch, NodeLimitedThinksRepeat) {
   ZQ::StrongSearch first(ZQ_GRID_NUM, 1 << 20);
   ZQ::StrongSearch second(ZQ_GRID_NUM, 1 << 20);
   const uint64_t sum = Checksum(&first);
-  EXPECT_EQ(16036589886990264881u, sum);
+  EXPECT_EQ(15441445165932935841u, sum);
   EXPECT_EQ(sum, Checksum(&second));
   EXPECT_EQ(sum, Checksum(&first));
 }

@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
   if (command == "play" && argc == 6) {
     return Play({std::atoi(argv[2]), std::atoll(argv[3]), std::strtoull(argv[4], nullptr, 10), ZQ_GRID_NUM}, argv[5]);
   }
-  if (command == "fit" && (argc >= 4 && argc <= 6)) {
-    return Fit(argv[2], argv[3], {argc > 4 ? std::atof(argv[4]) : 1e-6, argc > 5 ? std::atoi(argv[5]) : 1500, 0.5});
+  if (command == "fit" && (argc >= 4 && argc <= 7)) {
+    return Fit(argv[2], argv[3], {argc > 4 ? std::atof(argv[4]) : 1e-6, argc > 5 ? std::atoi(argv[5]) : 1500, argc > 6 ? std::atof(argv[6]) : 0.5});
   }
   return Usage();
 }

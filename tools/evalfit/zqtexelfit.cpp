@@ -11,24 +11,24 @@ namespace ZQ {
 namespace {
 
 // The shapes in their order of strength: a line's patterns (a straight four
-// and two fours on a line are one shape to the value), and the combinations
-// in two chains that meet at the three and at the four-three.
-const std::vector<std::vector<int>> kPatternChain = {{LineNone},      {LineTwo},  {LineOpenTwo},
-                                                     {LineThree},     {LineOpenThree}, {LineFour},
-                                                     {LineOpenFour, LineDoubleFour},   {LineFive}};
-const std::vector<std::vector<int>> kThreatChains[] = {
-    {{ThreatNone}, {ThreatLow}, {ThreatDoubleLow}, {ThreatThree}, {ThreatDoubleThree}, {ThreatFourThree}, {ThreatFlexFour}},
-    {{ThreatThree}, {ThreatFour}, {ThreatFourThree}}};
-// Rounds of the two chains met by turns; they agree long before.
-constexpr int kChainRounds = 50;
-// The weight of a value that must not move when a chain is pooled.
-constexpr double kPinned = 1e12;
+// and two fours on a line are one shape to the value), and the combinations.
+// A four alone ranks below two open threes, so that the combinations make one
+// chain; it ranks below the four-three all the same.
+using ShapeChain = std::vector<std::vector<int>>;
+const ShapeChain kPatternChain = {{LineNone},  {LineTwo},      {LineOpenTwo},
+                                  {LineThree}, {LineOpenThree}, {LineFour},
+                                  {LineOpenFour, LineDoubleFour}, {LineFive}};
+const ShapeChain kThreatChain = {{ThreatNone},        {ThreatLow},       {ThreatDoubleLow}, {ThreatThree}, {ThreatFour},
+                                 {ThreatDoubleThree}, {ThreatFourThree}, {ThreatFlexFour}};
 
-bool IsFixed(int weight) {
-  const int within = weight % kWeightsPerRole;
-  return within == LineNone || within == LineOverline || within == kLinePatterns + ThreatNone ||
-         within == kLinePatterns + ThreatFive;
-}
+struct Chain {
+  int base;  // the weight of the chain's pattern or combination 0
+  const ShapeChain* links;
+};
+const Chain kChains[] = {{PatternWeight(0, 0), &kPatternChain},
+                         {ThreatWeight(0, 0), &kThreatChain},
+                         {PatternWeight(1, 0), &kPatternChain},
+                         {ThreatWeight(1, 0), &kThreatChain}};
 
 double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
 
@@ -66,43 +66,12 @@ double BestScale(const std::vector<FitSample>& samples, const EvalWeights& weigh
   return std::exp((low + high) / 2);
 }
 
-// The weighted least-squares nondecreasing fit of the chain's values (pool
-// adjacent violators); a link of several weights holds one value.
-void PoolChain(EvalWeights* weights, int base, const std::vector<std::vector<int>>& chain) {
-  struct Block {
-    double value, weight;
-    size_t links;
-  };
-  std::vector<Block> blocks;
-  for (const std::vector<int>& link : chain) {
-    double sum = 0;
-    for (int i : link) sum += (*weights)[base + i];
-    const double weight = IsFixed(base + link[0]) ? kPinned : link.size();
-    blocks.push_back({sum / link.size(), weight, 1});
-    while (blocks.size() > 1 && blocks[blocks.size() - 2].value > blocks.back().value) {
-      const Block last = blocks.back();
-      blocks.pop_back();
-      Block& merged = blocks.back();
-      merged.value = (merged.value * merged.weight + last.value * last.weight) / (merged.weight + last.weight);
-      merged.weight += last.weight;
-      merged.links += last.links;
-    }
-  }
-  size_t at = 0;
-  for (const Block& block : blocks) {
-    for (size_t k = 0; k < block.links; ++k, ++at) {
-      for (int i : chain[at]) (*weights)[base + i] = block.value;
-    }
-  }
-}
-
-// Raises each link of the chain to the one before it, so that rounding or the
-// pinned ends leave the order exact.
-void RaiseChain(EvalWeights* weights, int base, const std::vector<std::vector<int>>& chain) {
+// Raises each link of the chain to the one before it.
+void RaiseChain(EvalWeights* weights, const Chain& chain) {
   double floor = -INFINITY;
-  for (const std::vector<int>& link : chain) {
-    for (int i : link) floor = std::max(floor, (*weights)[base + i]);
-    for (int i : link) (*weights)[base + i] = floor;
+  for (const std::vector<int>& link : *chain.links) {
+    for (int i : link) floor = std::max(floor, (*weights)[chain.base + i]);
+    for (int i : link) (*weights)[chain.base + i] = floor;
   }
 }
 
@@ -115,19 +84,56 @@ void RaiseFive(EvalWeights* weights, int role) {
 }
 
 void KeepOrder(EvalWeights* weights) {
-  for (int role = 0; role < 2; ++role) {
-    RaiseChain(weights, PatternWeight(role, 0), kPatternChain);
-    for (int round = 0; round < 2; ++round) {
-      for (const auto& chain : kThreatChains) RaiseChain(weights, ThreatWeight(role, 0), chain);
-    }
-    RaiseFive(weights, role);
-  }
+  for (const Chain& chain : kChains) RaiseChain(weights, chain);
+  for (int role = 0; role < 2; ++role) RaiseFive(weights, role);
 }
 
 EvalWeights Rounded(EvalWeights weights) {
   for (double& weight : weights) weight = std::round(weight) + 0.0;  // no -0 in the header
   KeepOrder(&weights);
   return weights;
+}
+
+// The fit moves the steps between a chain's links, each kept at zero or more,
+// so the order holds exactly and a step's bound is the same whatever the
+// scaling of the steps. A step is held at its link's first weight; a chain's
+// first link, like every weight outside the chains (an overline, a five's
+// combination), keeps its value.
+EvalWeights StepsOf(const EvalWeights& weights) {
+  EvalWeights steps{};
+  for (const Chain& chain : kChains) {
+    const ShapeChain& links = *chain.links;
+    for (size_t k = 1; k < links.size(); ++k) {
+      steps[chain.base + links[k][0]] = weights[chain.base + links[k][0]] - weights[chain.base + links[k - 1][0]];
+    }
+  }
+  return steps;
+}
+
+EvalWeights ValuesOf(const EvalWeights& steps, EvalWeights weights) {
+  for (const Chain& chain : kChains) {
+    const ShapeChain& links = *chain.links;
+    double value = weights[chain.base + links[0][0]];
+    for (size_t k = 1; k < links.size(); ++k) {
+      value += steps[chain.base + links[k][0]];
+      for (int i : links[k]) weights[chain.base + i] = value;
+    }
+  }
+  return weights;
+}
+
+// A step moves its link and every stronger one.
+EvalWeights StepGradient(const EvalWeights& gradient) {
+  EvalWeights steps{};
+  for (const Chain& chain : kChains) {
+    const ShapeChain& links = *chain.links;
+    double above = 0;
+    for (size_t k = links.size() - 1; k > 0; --k) {
+      for (int i : links[k]) above += gradient[chain.base + i];
+      steps[chain.base + links[k][0]] = above;
+    }
+  }
+  return steps;
 }
 
 }  // namespace
@@ -147,16 +153,6 @@ EvalFeatures FeaturesOf(const StrongBoard& board, int mover) {
   return features;
 }
 
-void MakeMonotone(EvalWeights* weights) {
-  for (int role = 0; role < 2; ++role) {
-    PoolChain(weights, PatternWeight(role, 0), kPatternChain);
-    for (int round = 0; round < kChainRounds; ++round) {
-      for (const auto& chain : kThreatChains) PoolChain(weights, ThreatWeight(role, 0), chain);
-    }
-  }
-  KeepOrder(weights);
-}
-
 bool IsMonotone(const EvalWeights& weights) {
   EvalWeights ordered = weights;
   KeepOrder(&ordered);
@@ -167,24 +163,30 @@ FitReport FitWeights(const std::vector<FitSample>& samples, const EvalWeights& p
   FitReport report;
   report.scale = BestScale(samples, prior);
   report.priorLoss = LogLoss(samples, prior, report.scale);
-  EvalWeights weights = prior, first{}, second{};
-  MakeMonotone(&weights);
+  // The steps start from the prior's values raised into order.
+  EvalWeights start = prior;
+  KeepOrder(&start);
+  EvalWeights steps = StepsOf(start), weights = start, first{}, second{};
   const double beta1 = 0.9, beta2 = 0.999;
   for (int step = 1; step <= settings.steps; ++step) {
+    // The steps shrink to nothing, so the weights settle instead of circling.
+    const double rate = settings.rate * (settings.steps - step + 1) / settings.steps;
     EvalWeights gradient{};
     for (const FitSample& sample : samples) {
       const double error = Sigmoid(Evaluate(sample.features, weights) / report.scale) - sample.result;
       for (int i = 0; i < kWeights; ++i) gradient[i] += error * sample.features[i];
     }
     for (int i = 0; i < kWeights; ++i) {
-      if (IsFixed(i)) continue;
-      const double g = gradient[i] / samples.size() / report.scale + 2 * settings.pull * (weights[i] - prior[i]);
-      first[i] = beta1 * first[i] + (1 - beta1) * g;
-      second[i] = beta2 * second[i] + (1 - beta2) * g * g;
-      const double firstHat = first[i] / (1 - std::pow(beta1, step)), secondHat = second[i] / (1 - std::pow(beta2, step));
-      weights[i] -= settings.rate * firstHat / (std::sqrt(secondHat) + 1e-12);
+      gradient[i] = gradient[i] / samples.size() / report.scale + 2 * settings.pull * (weights[i] - prior[i]);
     }
-    MakeMonotone(&weights);
+    const EvalWeights g = StepGradient(gradient);
+    for (int i = 0; i < kWeights; ++i) {
+      first[i] = beta1 * first[i] + (1 - beta1) * g[i];
+      second[i] = beta2 * second[i] + (1 - beta2) * g[i] * g[i];
+      const double firstHat = first[i] / (1 - std::pow(beta1, step)), secondHat = second[i] / (1 - std::pow(beta2, step));
+      steps[i] = std::max(0.0, steps[i] - rate * firstHat / (std::sqrt(secondHat) + 1e-12));
+    }
+    weights = ValuesOf(steps, start);
   }
   report.weights = Rounded(weights);
   ZQ_ASSERT(IsMonotone(report.weights));

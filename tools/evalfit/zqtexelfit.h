@@ -41,16 +41,13 @@ struct FitReport {
   EvalWeights weights; // integral
 };
 
-// Fixes K as the best scale for prior, then fits the weights by projected
-// gradient descent: what has no sense (a cell of no shape, an overline, a
-// five's combination) stays at the prior, and the shapes' values stay in
-// their order of strength.
+// Fixes K as the best scale for prior, then fits the weights by gradient
+// descent: what has no sense (a cell of no shape, an overline, a five's
+// combination) stays at the prior, and the shapes' values stay in their order
+// of strength.
 FitReport FitWeights(const std::vector<FitSample>& samples, const EvalWeights& prior, const FitSettings& settings);
 
-// The nearest weights in the shapes' order of strength (close to it: the
-// combinations are ordered in two chains, met by turns).
-void MakeMonotone(EvalWeights* weights);
-// Whether weights keep that order.
+// Whether weights keep the shapes' order of strength.
 bool IsMonotone(const EvalWeights& weights);
 
 // The header the strong board reads its values from, with the lines of
