@@ -1,7 +1,8 @@
 // The strong evaluation's trainer; tools/evalfit/zqevalfit.sh runs it.
 //   zqevalfit prior HEADER                       writes the hand-set values the fit starts from
 //   zqevalfit play GAMES NODES SEED DATA         the search's games against itself, as a data file
-//   zqevalfit fit DATA HEADER [PULL] [STEPS]     the logistic fit of the values, written as the header
+//   zqevalfit fit DATA HEADER [PULL] [STEPS] [RATE]
+//                                                the logistic fit of the values, written as the header
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,7 +115,7 @@ int Fit(const char* data, const char* header, const ZQ::FitSettings& settings) {
 }
 
 int Usage() {
-  std::fwprintf(stderr, L"usage: zqevalfit prior HEADER | play GAMES NODES SEED DATA | fit DATA HEADER [PULL] [STEPS]\n");
+  std::fwprintf(stderr, L"usage: zqevalfit prior HEADER | play GAMES NODES SEED DATA | fit DATA HEADER [PULL] [STEPS] [RATE]\n");
   return 2;
 }
 
