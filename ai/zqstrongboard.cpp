@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/zqstrongweights.h"
 #include "core/zqdiag.h"
 
 namespace ZQ {
@@ -14,16 +15,6 @@ namespace {
 // combination adds on top, as moves are ordered.
 const int kPatternScore[kLinePatterns] = {0, 1, 4, 4, 12, 14, 60, 60, 200, 0};
 const int kThreatBonus[kCellThreats] = {0, 0, 4, 0, 40, 0, 60, 60, 0};
-
-// What the evaluation counts for them, for the side to move [0] and for the
-// side that waits [1]; a cell counts its four patterns and its combination.
-// Halfway between the scores above (the mover's counted 5:4) and a logistic
-// fit of the values to the results of the strong search's own games: the
-// fit alone predicts results best, halfway wins most games.
-const int kPatternValue[2][kLinePatterns] = {{0, 1, 25, 28, 23, 24, 75, 75, 250, 0},
-                                             {0, 1, 12, 15, 18, 49, 60, 60, 200, 0}};
-const int kThreatValue[2][kCellThreats] = {{0, -23, -38, -2, 117, 6, 75, 75, 0},
-                                           {0, -11, -14, -5, 27, -23, 183, 60, 0}};
 
 // What a stone, or a point black may not play, is worth to either side.
 const LineCombination kNoCombination = {ThreatNone, false, 0, {0, 0}};
@@ -50,10 +41,16 @@ CellThreat Combine(const int* count) {
 
 constexpr int kCombinations = kLinePatterns * kLinePatterns * kLinePatterns * kLinePatterns;
 
-int CombinationIndex(const uint8_t* lines, int stone) {
+int CombinationIndex(const LinePattern* patterns) {
   int index = 0;
-  for (int d = 0; d < kDirections; ++d) index = index * kLinePatterns + LinePatternTable::PatternOf(lines[d], stone);
+  for (int d = 0; d < kDirections; ++d) index = index * kLinePatterns + patterns[d];
   return index;
+}
+
+int CombinationIndex(const uint8_t* lines, int stone) {
+  LinePattern patterns[kDirections];
+  for (int d = 0; d < kDirections; ++d) patterns[d] = LinePatternTable::PatternOf(lines[d], stone);
+  return CombinationIndex(patterns);
 }
 
 // Every combination of four patterns, worked out once.
@@ -216,6 +213,10 @@ void StrongBoard::Retally(int stone, int cell, int from, int to) {
     m_ListedAt[stone][cell] = static_cast<int16_t>(m_ThreatCount[stone][to]);
   }
   ++m_ThreatCount[stone][to];
+}
+
+const LineCombination& StrongBoard::Combination(const LinePattern* patterns) {
+  return Combinations()[CombinationIndex(patterns)];
 }
 
 LineCombination StrongBoard::RateLines(int stone, int cell, const uint8_t* lines) const {

@@ -67,6 +67,8 @@ class StrongBoard {
   // Whether a stone stands within two cells of cell (in a 5 x 5 square).
   bool IsNear(int cell) const { return m_Near[cell] > 0; }
 
+  // The pattern stone would make at the empty cell along direction d.
+  LinePattern Pattern(int stone, int cell, int d) const { return LinePatternTable::PatternOf(m_Lines[cell][d], stone); }
   CellThreat Threat(int stone, int cell) const { return static_cast<CellThreat>(m_Threat[stone][cell]); }
   int Score(int stone, int cell) const { return m_Score[stone][cell]; }
   // How many empty cells give stone at least threat.
@@ -88,6 +90,9 @@ class StrongBoard {
   // Renju: whether stone may play the empty cell (black never plays a
   // forbidden point).
   bool IsLegal(int cell, int stone) const;
+
+  // What four line patterns, one a direction, make together on a cell.
+  static const LineCombination& Combination(const LinePattern* patterns);
 
   // The static value for stone, the side to move.
   int Evaluate(int stone) const;

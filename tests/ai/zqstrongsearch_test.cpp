@@ -125,7 +125,7 @@ TEST(StrongSearch, NodeLimitedThinksRepeat) {
   ZQ::StrongSearch first(ZQ_GRID_NUM, 1 << 20);
   ZQ::StrongSearch second(ZQ_GRID_NUM, 1 << 20);
   const uint64_t sum = Checksum(&first);
-  EXPECT_EQ(12610308914943929128u, sum);
+  EXPECT_EQ(12939045568793886170u, sum);
   EXPECT_EQ(sum, Checksum(&second));
   EXPECT_EQ(sum, Checksum(&first));
 }
