@@ -40,14 +40,6 @@ constexpr int kVctShare = 10;
 constexpr int kRefuteShare = 4;
 constexpr long long kThreatNodesUnlimited = 200000;
 
-// Mate values count plies from the root; the table keeps them from the node.
-int ToTable(int value, int ply) {
-  return value >= kStrongProvenValue ? value + ply : value <= -kStrongProvenValue ? value - ply : value;
-}
-int FromTable(int value, int ply) {
-  return value >= kStrongProvenValue ? value - ply : value <= -kStrongProvenValue ? value + ply : value;
-}
-
 }  // namespace
 
 StrongSearch::StrongSearch(int gridNum, size_t tableBytes)
@@ -271,7 +263,7 @@ SearchClock::Cap StrongSearch::ThreatCap(const SearchLimits& limits, int share) 
 
 bool StrongSearch::SearchRoot(int depth, int alpha, int beta, int* bestCell, int* bestValue) {
   StrongEntry entry{};
-  int count = GenerateMoves(0, m_pTable->Probe(m_Board.Key(), &entry) ? entry.move : -1, kMaxRootBranch);
+  int count = GenerateMoves(0, m_pTable->Probe(m_Board.Key(), 0, &entry) ? entry.move : -1, kMaxRootBranch);
   // The moves that leave the opponent a win by threats sort last; they are
   // searched only when every move does.
   while (!m_bFullWidth && count > 1 && m_RootLosing[m_Moves[0][count - 1].cell] && !m_RootLosing[m_Moves[0][0].cell]) --count;
@@ -290,7 +282,7 @@ bool StrongSearch::SearchRoot(int depth, int alpha, int beta, int* bestCell, int
     }
   }
   if (*bestCell >= 0 && alpha > lower && alpha < beta)
-    m_pTable->Store(m_Board.Key(), ToTable(alpha, 0), depth, BoundExact, *bestCell);
+    m_pTable->Store(m_Board.Key(), alpha, 0, depth, BoundExact, *bestCell);
   return true;
 }
 
@@ -324,10 +316,10 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
 
   // Step 4. The table.
   StrongEntry entry{};
-  const bool hit = board.Moves() > 0 && m_pTable->Probe(board.Key(), &entry);
+  const bool hit = board.Moves() > 0 && m_pTable->Probe(board.Key(), ply, &entry);
   const int tableMove = hit ? entry.move : -1;
   if (hit && entry.depth >= depth && beta - alpha == 1 && !m_bPlain) {
-    const int value = FromTable(entry.value, ply);
+    const int value = entry.value;
     const TableBound bound = entry.Bound();
     if (bound == BoundExact || (bound == BoundLower && value >= beta) || (bound == BoundUpper && value <= alpha))
       return value;
@@ -405,7 +397,7 @@ int StrongSearch::Search(int depth, int alpha, int beta, int ply) {
 
   // Step 9. Remember the result.
   const TableBound bound = best >= beta ? BoundLower : best > alphaBefore ? BoundExact : BoundUpper;
-  m_pTable->Store(board.Key(), ToTable(best, ply), depth, bound, bestCell);
+  m_pTable->Store(board.Key(), best, ply, depth, bound, bestCell);
   return best;
 }
 

@@ -17,8 +17,6 @@
 
 namespace ZQ {
 
-constexpr int kStrongWinValue = 30000;     // a five on the board (mate scores are kStrongWinValue - ply)
-constexpr int kStrongProvenValue = 29000;  // |value| >= this: a forced win/loss was proven
 
 // How much of the search runs, for tests: all of it; all but the reductions
 // (and any other cut that alpha-beta itself would not make); or, as the

@@ -24,6 +24,14 @@ StrongEntry Unpack(uint64_t data) {
   return entry;
 }
 
+int CountFromNode(int value, int ply) {
+  return value >= kStrongProvenValue ? value + ply : value <= -kStrongProvenValue ? value - ply : value;
+}
+
+int CountFromRoot(int value, int ply) {
+  return value >= kStrongProvenValue ? value - ply : value <= -kStrongProvenValue ? value + ply : value;
+}
+
 }  // namespace
 
 StrongTable::StrongTable(size_t bytes) : m_pBuckets(nullptr), m_nBuckets(0), m_nBytes(0), m_nGeneration(0) {
@@ -49,11 +57,12 @@ StrongTable::Bucket& StrongTable::BucketOf(uint64_t key) const {
   return m_pBuckets[static_cast<size_t>(scaled >> 64)];
 }
 
-bool StrongTable::Probe(uint64_t key, StrongEntry* entry) const {
+bool StrongTable::Probe(uint64_t key, int ply, StrongEntry* entry) const {
   for (const Slot& slot : BucketOf(key).slots) {
     const uint64_t data = slot.data.load(std::memory_order_relaxed);
     if ((slot.check.load(std::memory_order_relaxed) ^ data) != key) continue;
     *entry = Unpack(data);
+    entry->value = static_cast<int16_t>(CountFromRoot(entry->value, ply));
     if (entry->Bound() != BoundNone) return true;
   }
   return false;
@@ -64,7 +73,7 @@ int StrongTable::Worth(const StrongEntry& entry) const {
   return entry.depth - 8 * age;
 }
 
-void StrongTable::Store(uint64_t key, int value, int depth, TableBound bound, int move) {
+void StrongTable::Store(uint64_t key, int value, int ply, int depth, TableBound bound, int move) {
   Slot* victim = nullptr;
   StrongEntry victimEntry{};
   bool same = false;
@@ -80,7 +89,7 @@ void StrongTable::Store(uint64_t key, int value, int depth, TableBound bound, in
   }
   // A shallower result of the same position keeps the deeper one's move.
   StrongEntry entry{};
-  entry.value = static_cast<int16_t>(value);
+  entry.value = static_cast<int16_t>(CountFromNode(value, ply));
   entry.move = static_cast<int16_t>(same && move < 0 ? victimEntry.move : move);
   entry.depth = static_cast<int8_t>(depth < -127 ? -127 : depth > 127 ? 127 : depth);
   entry.genBound = static_cast<uint8_t>(m_nGeneration | bound);

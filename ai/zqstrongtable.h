@@ -12,6 +12,9 @@
 
 namespace ZQ {
 
+constexpr int kStrongWinValue = 30000;     // a five on the board (mate scores are kStrongWinValue - ply)
+constexpr int kStrongProvenValue = 29000;  // |value| >= this: a forced win/loss was proven
+
 enum TableBound : uint8_t { BoundNone = 0, BoundUpper = 1, BoundLower = 2, BoundExact = 3 };
 
 struct StrongEntry {
@@ -37,10 +40,14 @@ class StrongTable {
   // A new search: its entries are stamped with the next generation.
   void NewSearch() { m_nGeneration = static_cast<uint8_t>((m_nGeneration + 4) & 0xFC); }
 
-  // Whether key has an entry; it is then copied to *entry.
-  bool Probe(uint64_t key, StrongEntry* entry) const;
+  // Whether key has an entry; it is then copied to *entry, its proven value
+  // counted from the root again for a node ply plies below it.
+  bool Probe(uint64_t key, int ply, StrongEntry* entry) const;
+  // A proven value counts plies from the root; the table keeps it from the
+  // node, ply plies below the root, so that a search that meets the position
+  // at another ply (the next move's, or after a pass) reads its own distance.
   // depth may be negative (the horizon's fours).
-  void Store(uint64_t key, int value, int depth, TableBound bound, int move);
+  void Store(uint64_t key, int value, int ply, int depth, TableBound bound, int move);
 
  private:
   static constexpr int kBucketEntries = 4;
