@@ -17,7 +17,6 @@
 
 namespace ZQ {
 
-
 // How much of the search runs, for tests: all of it; all but the reductions
 // (and any other cut that alpha-beta itself would not make); or, as the
 // reference for both, plain alpha-beta: every move in full with the full

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <cwchar>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
   // was seen to make that start half as long again, for nothing gained.
   std::unique_ptr<ZQ::PicturePreloader> preloader;
   status = ZQ::RunWindowShell([&preloader] {
-    preloader.reset(new ZQ::PicturePreloader({ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile}));
+    const std::vector<std::wstring> pictures = {ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile};
+    preloader = std::make_unique<ZQ::PicturePreloader>(pictures);
   });
   ZQ::CloseStartupProfile();
   return status;

@@ -78,9 +78,7 @@ bool ReadSamples(const char* path, std::vector<ZQ::FitSample>* samples, std::str
     board.Reset(gridNum, ZQ::RuleFreestyle, 0);
     board.Load(plain.data());
     ZQ::FitSample sample{ZQ::FeaturesOf(board, 0), result};
-    double value = 0;
-    for (int i = 0; i < ZQ::kWeights; ++i) value += sample.features[i] * built[i];
-    ZQ_ASSERT(static_cast<int>(value) == board.Evaluate(0));
+    ZQ_ASSERT(static_cast<int>(ZQ::ValueOf(sample.features, built)) == board.Evaluate(0));
     samples->push_back(sample);
   }
   std::fclose(file);

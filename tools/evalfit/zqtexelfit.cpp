@@ -32,16 +32,10 @@ const Chain kChains[] = {{PatternWeight(0, 0), &kPatternChain},
 
 double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
 
-double Evaluate(const EvalFeatures& features, const EvalWeights& weights) {
-  double value = 0;
-  for (int i = 0; i < kWeights; ++i) value += features[i] * weights[i];
-  return value;
-}
-
 double LogLoss(const std::vector<FitSample>& samples, const EvalWeights& weights, double scale) {
   double sum = 0;
   for (const FitSample& sample : samples) {
-    const double p = std::clamp(Sigmoid(Evaluate(sample.features, weights) / scale), 1e-12, 1 - 1e-12);
+    const double p = std::clamp(Sigmoid(ValueOf(sample.features, weights) / scale), 1e-12, 1 - 1e-12);
     sum -= sample.result * std::log(p) + (1 - sample.result) * std::log(1 - p);
   }
   return sum / samples.size();
@@ -153,6 +147,12 @@ EvalFeatures FeaturesOf(const StrongBoard& board, int mover) {
   return features;
 }
 
+double ValueOf(const EvalFeatures& features, const EvalWeights& weights) {
+  double value = 0;
+  for (int i = 0; i < kWeights; ++i) value += features[i] * weights[i];
+  return value;
+}
+
 bool IsMonotone(const EvalWeights& weights) {
   EvalWeights ordered = weights;
   KeepOrder(&ordered);
@@ -173,7 +173,7 @@ FitReport FitWeights(const std::vector<FitSample>& samples, const EvalWeights& p
     const double rate = settings.rate * (settings.steps - step + 1) / settings.steps;
     EvalWeights gradient{};
     for (const FitSample& sample : samples) {
-      const double error = Sigmoid(Evaluate(sample.features, weights) / report.scale) - sample.result;
+      const double error = Sigmoid(ValueOf(sample.features, weights) / report.scale) - sample.result;
       for (int i = 0; i < kWeights; ++i) gradient[i] += error * sample.features[i];
     }
     for (int i = 0; i < kWeights; ++i) {

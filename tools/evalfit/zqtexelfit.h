@@ -22,6 +22,7 @@ constexpr int ThreatWeight(int role, int threat) { return role * kWeightsPerRole
 // What a position counts of each weight: Evaluate is their dot product.
 using EvalFeatures = std::array<float, kWeights>;
 EvalFeatures FeaturesOf(const StrongBoard& board, int mover);
+double ValueOf(const EvalFeatures& features, const EvalWeights& weights);
 
 struct FitSample {
   EvalFeatures features;
