@@ -8,6 +8,7 @@
 
 #include "app/zqwindowshell.h"
 #include "core/zqdatapaths.h"
+#include "core/zqstartupheap.h"
 #include "core/zqstartupprofile.h"
 #include "core/zqstudio.h"
 #include "core/zqtranslate.h"
@@ -30,6 +31,9 @@ const char kUsage[] =
 
 // Exit statuses: 0 a normal end, 1 a failed start, 2 a wrong command line.
 const int kBadCommandLine = 2;
+// Room for the first sheet's texture (four bytes a pixel), and spare for what
+// the game allocates between two uploads (some 200 KiB were seen).
+const size_t kHeapRoomBytes = static_cast<size_t>(ZQ::Sheet::kSide) * ZQ::Sheet::kSide * 4 + (512 << 10);
 
 // Answers --help and --version, which need no display; 1 when the command
 // line was handled and the program ends with *status.
@@ -54,6 +58,7 @@ int HandleCommandLine(int argc, char** argv, int* status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ZQ::PrepareStartupHeap();
   ZQ::OpenStartupProfile();
   std::setlocale(LC_ALL, "");
   int status = 0;
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<ZQ::PicturePreloader> preloader;
   status = ZQ::RunWindowShell([&preloader] {
     const std::vector<std::wstring> pictures = {ZQ::Sheet::kBackgroundFile, ZQ::Sheet::kChessFile, ZQ::Sheet::kUiFile};
-    preloader = std::make_unique<ZQ::PicturePreloader>(pictures);
+    preloader = std::make_unique<ZQ::PicturePreloader>(pictures, kHeapRoomBytes);
   });
   ZQ::CloseStartupProfile();
   return status;

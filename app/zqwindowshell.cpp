@@ -16,6 +16,7 @@
 
 #include "core/zqdatapaths.h"
 #include "core/zqdiag.h"
+#include "core/zqstartupheap.h"
 #include "core/zqstartupprofile.h"
 #include "app/zqglreport.h"
 #include "app/zqkarvomain.h"
@@ -177,14 +178,16 @@ void InstallCallbacks() {
 // only what the program could not go on without.
 void ReportGlfwError(int, const char* description) { DiagError(L"window system: %s \n", description); }
 
-// Runs passes until the window is asked to close or a signal comes; the
-// icon's larger pages come once the first frame is out.
+// Runs passes until the window is asked to close or a signal comes; once the
+// first frame is out, the icon's larger pages come (decoded in what start-up
+// left free of the heap), then the rest of that goes back.
 void RunMessageLoop() {
-  int iconComplete = 0;
+  int startupOver = 0;
   while (Shell::RunPass()) {
-    if (iconComplete || Shell::FramesDrawn() == 0) continue;
+    if (startupOver || Shell::FramesDrawn() == 0) continue;
     SetWindowIcon(kAnyIconSide);
-    iconComplete = 1;
+    ReleaseStartupHeap();
+    startupOver = 1;
   }
   // The window is going away at the player's request: the counterpart of its
   // destroy message. A signal is no such request, so no browser opens then;

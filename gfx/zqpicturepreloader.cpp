@@ -11,7 +11,8 @@
 
 namespace ZQ {
 
-PicturePreloader::PicturePreloader(const std::vector<std::wstring>& paths) {
+PicturePreloader::PicturePreloader(const std::vector<std::wstring>& paths, size_t roomBytes)
+    : m_nRoomBytes(roomBytes) {
   // FreeImage's format plug-ins must outlive the worker.
   FreeImage_Initialise(FALSE);
   for (const std::wstring& path : paths) m_Entries.push_back(Entry{path, 0, 0, nullptr});
@@ -34,6 +35,13 @@ PicturePreloader::~PicturePreloader() {
 }
 
 void PicturePreloader::Run() {
+  {
+    // Taken before the first picture, the room lies below the pictures, and
+    // the hole each one leaves runs into what the room has left.
+    StartupPhase phase(m_nRoomBytes ? "heap room" : "");
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Room.Take(m_nRoomBytes);
+  }
   for (size_t i = 0; i < m_Entries.size(); ++i) {
     std::wstring path;
     {
@@ -59,6 +67,7 @@ int PicturePreloader::Take(const std::wstring& path, std::unique_ptr<Picture>* p
     }
     entry.taken = 1;
     *picture = std::move(entry.picture);
+    m_Room.Free();
     lock.unlock();
     JoinWhenAllTaken();
     return 1;
