@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libglew-dev libglfw3-dev
-  libfreetype-dev libfreeimage-dev
+  libfreetype-dev libfreeimage-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   fonts-arphic-gkai00mp fonts-wqy-microhei fonts-linuxlibertine gettext
   xvfb xauth xdotool x11-utils imagemagick python3

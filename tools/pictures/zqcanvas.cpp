@@ -1,11 +1,36 @@
 #include "tools/pictures/zqcanvas.h"
 
 #include <FreeImage.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 
 namespace ZQ::Pictures {
+
+namespace {
+
+// Writes a square RGBA picture, top row first, to file; 0 when libpng failed
+// (it jumps back here to say so).
+int WritePng(png_structp png, png_infop info, std::FILE* file, int side, const std::vector<uint8_t>& bytes) {
+  if (setjmp(png_jmpbuf(png)) != 0) return 0;
+  png_init_io(png, file);
+  png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  // The game decodes every sheet at start-up, where the average and Paeth
+  // filters took half as long again to undo as these three; the files come
+  // out smaller all the same.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+  png_set_compression_level(png, 9);
+  png_write_info(png, info);
+  for (int y = 0; y < side; ++y) png_write_row(png, &bytes[static_cast<size_t>(y) * side * 4]);
+  png_write_end(png, info);
+  return 1;
+}
+
+}  // namespace
 
 Rgba Opaque(float r, float g, float b) { return Rgba{r, g, b, 1.0f}; }
 
@@ -111,32 +136,47 @@ std::vector<Rgba> Canvas::BledColours() const {
   return colours;
 }
 
+std::vector<uint8_t> Canvas::RgbaBytes() const {
+  const auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const std::vector<Rgba> colours = BledColours();
+  std::vector<uint8_t> bytes;
+  bytes.reserve(colours.size() * 4);
+  for (const Rgba& c : colours) {
+    bytes.push_back(byte(c.r));
+    bytes.push_back(byte(c.g));
+    bytes.push_back(byte(c.b));
+    bytes.push_back(byte(c.a));
+  }
+  return bytes;
+}
+
 FIBITMAP* Canvas::ToBitmap() const {
   FIBITMAP* bitmap = FreeImage_Allocate(m_nSide, m_nSide, 32);
   if (!bitmap) return nullptr;
-  const auto byte = [](float v) { return static_cast<BYTE>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  const std::vector<Rgba> colours = BledColours();
+  const std::vector<uint8_t> bytes = RgbaBytes();
   for (int y = 0; y < m_nSide; ++y) {
     // FreeImage keeps the bottom row first.
     BYTE* row = FreeImage_GetScanLine(bitmap, m_nSide - 1 - y);
+    const uint8_t* source = &bytes[static_cast<size_t>(y) * m_nSide * 4];
     for (int x = 0; x < m_nSide; ++x) {
-      const Rgba& c = colours[static_cast<size_t>(y) * m_nSide + x];
       BYTE* p = row + 4 * x;
-      p[FI_RGBA_RED] = byte(c.r);
-      p[FI_RGBA_GREEN] = byte(c.g);
-      p[FI_RGBA_BLUE] = byte(c.b);
-      p[FI_RGBA_ALPHA] = byte(c.a);
+      p[FI_RGBA_RED] = source[4 * x];
+      p[FI_RGBA_GREEN] = source[4 * x + 1];
+      p[FI_RGBA_BLUE] = source[4 * x + 2];
+      p[FI_RGBA_ALPHA] = source[4 * x + 3];
     }
   }
   return bitmap;
 }
 
 int Canvas::Save(const std::string& path) const {
-  FIBITMAP* bitmap = ToBitmap();
-  if (!bitmap) return 0;
-  const int saved = FreeImage_Save(FIF_PNG, bitmap, path.c_str(), PNG_Z_BEST_COMPRESSION) ? 1 : 0;
-  FreeImage_Unload(bitmap);
-  return saved;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return 0;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  const int saved = info ? WritePng(png, info, file, m_nSide, RgbaBytes()) : 0;
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0 ? saved : 0;
 }
 
 }  // namespace ZQ::Pictures

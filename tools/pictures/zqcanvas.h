@@ -9,6 +9,7 @@
 
 #include "gfx/zqsheetlayout.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ class Canvas {
  private:
   // Straight colours, transparent pixels coloured like the paint beside them.
   std::vector<Rgba> BledColours() const;
+  // Those colours as bytes, red first, the top row first.
+  std::vector<uint8_t> RgbaBytes() const;
 
   int m_nSide;
   std::vector<Rgba> m_Pixels;  // premultiplied
